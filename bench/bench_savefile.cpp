@@ -1,0 +1,155 @@
+// A save, a load and the slot list on a file holding ten full slots, each as the menu window
+// does it: the file is read, changed in memory and written back whole. Beside them, the same
+// save done the way a per-key INI writer does it, rewriting the whole file for every key.
+#include "SaveGame.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <stdexcept>
+#include <vector>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+GameState FullState()
+{
+    GameState state;
+    for (int slot = 1; slot <= SlotCount; ++slot) {
+        TGameCharacter &hero = state.Heroes[slot];
+        hero.Henki = 250 + slot;
+        hero.MaxHenki = 300 + slot;
+        hero.Kokemus = 123456 + slot;
+        hero.Voima = quint16(40 + slot);
+        hero.Suojaus = quint16(30 + slot);
+        hero.Leveli = quint16(20 + slot);
+        hero.Ampuminen = quint16(slot);
+        hero.Tyyppi = u"Jousimies"_s;
+        state.NameEdits[slot] = u"Sankari Äijänpoika %1"_s.arg(slot);
+        state.Viimeksi[slot] = u"Heavy Hit"_s;
+        state.Hyokkaykset[slot] = QStringList{u"Normaali"_s, u"Charge"_s, u"Berserk"_s, u"Kamikaze"_s, u"Heavy Hit"_s};
+    }
+    state.Rahat = 98765;
+    state.Taso = 12;
+    for (int n = 0; n < 20; ++n)
+        state.Tavarat.append(u"Parannusjuoma %1"_s.arg(n % 4));
+    for (int n = 0; n < 10; ++n) {
+        state.Taiat4.append(u"Tulipallo %1"_s.arg(n));
+        state.Taiat6.append(u"Jäänuoli %1"_s.arg(n));
+        state.Taiat7.append(u"Salama %1"_s.arg(n));
+    }
+    state.ViimeksiTaika4 = u"Tulipallo 3"_s;
+    return state;
+}
+
+// The save file of ten full slots in a folder of its own.
+class FullFile
+{
+public:
+    FullFile()
+        : path(dir.filePath(u"Rilmavos.rmv"_s))
+    {
+        IniDocument file;
+        for (int number = 1; number <= SaveSlotCount; ++number)
+            SaveSlot(file, SlotSection(number), state, u"Tallennus %1"_s.arg(number));
+        RememberMenu(file, u"Tallennus 5"_s, 5);
+        if (!file.save(path))
+            throw std::runtime_error("cannot write the benchmark file");
+    }
+
+    QTemporaryDir dir;
+    GameState state = FullState();
+    QString path;
+};
+
+void SaveOneSlot(benchmark::State &run)
+{
+    FullFile fixture;
+    for (auto _ : run) {
+        IniDocument file;
+        file.load(fixture.path);
+        SaveSlot(file, SlotSection(5), fixture.state, u"Tallennus 5"_s);
+        benchmark::DoNotOptimize(file.save(fixture.path));
+    }
+}
+
+void LoadOneSlot(benchmark::State &run)
+{
+    FullFile fixture;
+    GameState loaded;
+    for (auto _ : run) {
+        IniDocument file;
+        file.load(fixture.path);
+        LoadSlot(file, SlotSection(5), loaded);
+        benchmark::DoNotOptimize(loaded);
+    }
+}
+
+void ListAllSlots(benchmark::State &run)
+{
+    FullFile fixture;
+    for (auto _ : run) {
+        IniDocument file;
+        file.load(fixture.path);
+        benchmark::DoNotOptimize(ListSlots(file));
+    }
+}
+
+// One step of a save as a per-key writer sees it: erase a section, or write one key.
+struct Step
+{
+    QString section;
+    QString key; // empty: erase the section
+    QString value;
+};
+
+// The steps of SaveSlot in its order: the slot's keys, the eleven erases, the list lines.
+std::vector<Step> SaveSteps(const GameState &state, const QString &slot)
+{
+    IniDocument written;
+    SaveSlot(written, slot, state, u"Tallennus 5"_s);
+    std::vector<Step> steps;
+    QString section;
+    const QStringList lines = QString::fromLatin1(written.serialize()).split(u"\r\n"_s, Qt::SkipEmptyParts);
+    for (const QString &line : lines) {
+        if (line.startsWith(u'[')) {
+            if (section == slot)
+                for (int k = 1; k <= ListCount; ++k)
+                    steps.push_back({slot + u'C' + QString::number(k), QString(), QString()});
+            section = line.mid(1, line.size() - 2);
+            continue;
+        }
+        const qsizetype equals = line.indexOf(u'=');
+        steps.push_back({section, line.left(equals), line.mid(equals + 1)});
+    }
+    return steps;
+}
+
+void SaveOneSlotRewritingPerKey(benchmark::State &run)
+{
+    FullFile fixture;
+    const std::vector<Step> steps = SaveSteps(fixture.state, SlotSection(5));
+    for (auto _ : run) {
+        for (const Step &step : steps) {
+            IniDocument file;
+            file.load(fixture.path);
+            if (step.key.isEmpty())
+                file.eraseSection(step.section);
+            else
+                file.writeString(step.section, step.key, step.value);
+            benchmark::DoNotOptimize(file.save(fixture.path));
+        }
+    }
+    run.counters["rewrites"] = double(steps.size());
+}
+
+} // namespace
+
+BENCHMARK(SaveOneSlot)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LoadOneSlot)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ListAllSlots)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SaveOneSlotRewritingPerKey)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+// Save files are Windows-1252 with CR LF; the settings store is UTF-8 with LF.
+enum class IniEncoding { Windows1252Crlf, Utf8Lf };
+
+// Leading blanks skipped, optional sign, decimal digits; a leading "$", or "0x"/"0X" when
+// the text is longer than two characters, marks hexadecimal. Anything else (empty, trailing
+// junk, outside 32 bits) gives nullopt. Hex may fill all 32 bits and is taken as two's
+// complement on purpose, so "$FFFFFFFF" is -1.
+[[nodiscard]] std::optional<qint32> ParseIniInteger(QStringView text);
+
+// An INI file held in memory. Section and key names are compared without regard to case
+// (the first matching section, the first matching key wins); values are raw text. Lines
+// this class does not understand are kept as they are, so a file loaded and saved unchanged
+// comes out byte for byte, apart from line endings (and a byte-order mark, which is dropped).
+class IniDocument
+{
+public:
+    // Larger files are refused rather than read: ten full save slots take a few dozen
+    // kilobytes, and a file's contents must never decide how much memory we take.
+    static constexpr qint64 MaxFileSize = 4 * 1024 * 1024;
+    static constexpr qsizetype MaxValueLength = 1023;
+
+    explicit IniDocument(IniEncoding encoding = IniEncoding::Windows1252Crlf);
+
+    // A missing file gives an empty document and true. A file that exists but cannot be read,
+    // or is larger than MaxFileSize, gives false and a message naming the file; the document
+    // is then empty.
+    bool load(const QString &filePath, QString *error = nullptr);
+    // Replaces the contents. LF-only lines, a UTF-8 byte-order mark and a last line without
+    // an ending are all read.
+    void parse(QByteArrayView bytes);
+    [[nodiscard]] QByteArray serialize() const;
+    // The whole file is written beside the old one and renamed over it: on failure the old
+    // file is untouched and the message names the file.
+    bool save(const QString &filePath, QString *error = nullptr) const;
+
+    [[nodiscard]] bool hasSection(QStringView section) const;
+    // Blanks around the value are dropped; CR and NUL too; at most MaxValueLength characters.
+    [[nodiscard]] QString readString(QStringView section, QStringView key, const QString &defaultValue) const;
+    [[nodiscard]] qint32 readInteger(QStringView section, QStringView key, qint32 defaultValue) const;
+    [[nodiscard]] bool readBool(QStringView section, QStringView key, bool defaultValue) const;
+    // The highest N for which the section holds a key prefix+N (N in plain decimal, 1 to
+    // 2147483647); 0 when there is none. Bounds list loading by what the file really holds.
+    [[nodiscard]] qint32 highestNumberedKey(QStringView section, QStringView prefix) const;
+
+    // CR, LF and NUL are stripped from names and values, so no value can inject keys.
+    void writeString(QStringView section, QStringView key, const QString &value);
+    void writeInteger(QStringView section, QStringView key, qint32 value);
+    void writeBool(QStringView section, QStringView key, bool value); // "1" / "0"
+    // Removes every section of that name with all its lines.
+    void eraseSection(QStringView section);
+
+private:
+    // A line as read is a slice of m_text; a line we write holds its own text.
+    struct Line
+    {
+        qsizetype begin = 0;
+        qsizetype size = 0;
+        qsizetype equalsAt = -1; // the first '=' of a key line, counted from the line's start; else -1
+        QString written;         // never empty when used: it always holds "[name]" or "key="
+    };
+    using NameIndex = std::unordered_map<QString, qsizetype>; // case-folded name -> position
+    struct Section
+    {
+        Line header; // unused for the lines before the first section
+        QString foldedName;
+        bool erased = false;
+        std::vector<Line> lines;
+        qsizetype lastKeyLine = -1;             // where a new key goes after
+        mutable std::optional<NameIndex> keyIndex; // folded key -> first line holding it; built on first use
+    };
+
+    [[nodiscard]] QStringView textOf(const Line &line) const;
+    [[nodiscard]] QStringView keyOf(const Line &line) const;
+    [[nodiscard]] QString valueOf(const Line &line) const;
+    [[nodiscard]] NameIndex &keyIndexOf(const Section &section) const;
+    [[nodiscard]] const Section *findSection(QStringView section) const;
+    [[nodiscard]] Section &sectionForWriting(QStringView section);
+    [[nodiscard]] const Line *findKey(QStringView section, QStringView key) const;
+    void clear();
+
+    IniEncoding m_encoding;
+    QString m_text;                  // the file as last parsed
+    std::vector<Section> m_sections; // m_sections[0] holds the lines before the first section
+    NameIndex m_sectionIndex;        // folded name -> first live section
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "MPDeviceUnit.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QTimer;
+
+// Background music: one track at a time on the game's one player, restarted by the town
+// window's Timer1 when it has played to its end.
+class MusicPlayback
+{
+public:
+    using PlayerFactory = std::function<std::unique_ptr<TMediaPlayer>()>;
+
+    static constexpr int LoopCheckInterval = 5000; // ms
+
+    // An empty factory gives the real player. The player is made on the first PlayTrack.
+    // Sets timer1's interval; the caller connects its timeout to Timer1Timer.
+    explicit MusicPlayback(QTimer &timer1, PlayerFactory factory = {});
+    ~MusicPlayback();
+    MusicPlayback(const MusicPlayback &) = delete;
+    MusicPlayback &operator=(const MusicPlayback &) = delete;
+
+    void PlayTrack(const QString &file);
+    void PlayIfExists(bool musicOn, const QString &file);
+    void StopIfPlaying();
+    void StopMusic();
+    void Timer1Timer();
+
+private:
+    TMediaPlayer &Player();
+
+    QTimer &m_timer1;
+    PlayerFactory m_factory;
+    std::unique_ptr<TMediaPlayer> m_player;
+};

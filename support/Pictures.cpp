@@ -1,0 +1,87 @@
+#include "Pictures.h"
+
+#include "PathMap.h"
+
+#include <QImageReader>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+struct HeroPictureFile
+{
+    int file;
+    int slot;
+};
+inline constexpr std::array<HeroPictureFile, 4> HeroPictureFiles{{{1, 1}, {2, 3}, {3, 4}, {4, 5}}};
+inline constexpr int HealerPictureFile = 5;
+inline constexpr int BarbarianPictureFile = 6;
+inline constexpr int BaseSuffixLength = 5; // "1.bmp"
+
+QImage ResourcePicture(const QString &name)
+{
+    return QImage(u":/bitmaps/"_s + name);
+}
+
+} // namespace
+
+QImage BuiltInAllyPicture()
+{
+    return ResourcePicture(u"Liittolainen"_s);
+}
+
+QImage BuiltInEnemyPicture()
+{
+    return ResourcePicture(u"Vihollinen"_s);
+}
+
+QImage BuiltInFallenEnemyPicture()
+{
+    return ResourcePicture(u"KuollutVih"_s);
+}
+
+QString PictureBase(const QString &picturePath)
+{
+    return picturePath.size() > BaseSuffixLength ? picturePath.chopped(BaseSuffixLength) : QString();
+}
+
+QString PictureFileName(const QString &base, int number)
+{
+    return base + QString::number(number) + u".bmp"_s;
+}
+
+QImage LoadPicture(const QString &fileName, const QImage &fallback)
+{
+    if (!FileExists(fileName))
+        return fallback;
+    QImageReader reader(MapPath(fileName));
+    // A hostile header must not make us allocate without bound.
+    reader.setAllocationLimit(64);
+    const QImage image = reader.read();
+    return image.isNull() ? fallback : image;
+}
+
+TownPictures LoadPictures(const QString &picturePath)
+{
+    const QString base = PictureBase(picturePath);
+    const QImage ally = BuiltInAllyPicture();
+    const QImage enemy = BuiltInEnemyPicture();
+    const QImage fallen = BuiltInFallenEnemyPicture();
+    TownPictures pictures;
+    for (const HeroPictureFile &hero : HeroPictureFiles)
+        pictures.SlotImages[hero.slot] = LoadPicture(PictureFileName(base, hero.file), ally);
+    pictures.HealerBitmap = LoadPicture(PictureFileName(base, HealerPictureFile), ally);
+    pictures.BarbarianBitmap = LoadPicture(PictureFileName(base, BarbarianPictureFile), ally);
+    for (int kind = 1; kind <= EnemyKindCount; ++kind) {
+        pictures.EnemyPictures[kind] = LoadPicture(PictureFileName(base, EnemyPictureFile(kind)), enemy);
+        pictures.FallenEnemyPictures[kind] = LoadPicture(PictureFileName(base, FallenEnemyPictureFile(kind)), fallen);
+    }
+    return pictures;
+}
+
+void RefreshSlotPictures(TownPictures &pictures, const GameState &state)
+{
+    pictures.SlotImages[2] = pictures.SlotImages[1];
+    pictures.SlotImages[6] = state.Heroes[6].Tyyppi == u"Parantaja" ? pictures.HealerBitmap : pictures.SlotImages[5];
+    pictures.SlotImages[7] = state.Heroes[7].Tyyppi == u"Barbaari" ? pictures.BarbarianBitmap : pictures.SlotImages[4];
+}

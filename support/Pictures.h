@@ -1,0 +1,39 @@
+#pragma once
+
+#include "GameState.h"
+
+#include <QImage>
+#include <QString>
+
+#include <array>
+
+inline constexpr int EnemyKindCount = 10;
+
+// Built-in pictures, used wherever a picture file is missing or unreadable.
+[[nodiscard]] QImage BuiltInAllyPicture();
+[[nodiscard]] QImage BuiltInEnemyPicture();
+[[nodiscard]] QImage BuiltInFallenEnemyPicture();
+
+// The picture path names the first picture file; the other files are numbered from the
+// same base: C:\Rilmavos\Kuva1.bmp gives C:\Rilmavos\Kuva13.bmp for file 13.
+[[nodiscard]] QString PictureBase(const QString &picturePath);
+[[nodiscard]] QString PictureFileName(const QString &base, int number);
+[[nodiscard]] constexpr int EnemyPictureFile(int kind) { return 11 + 2 * kind; }
+[[nodiscard]] constexpr int FallenEnemyPictureFile(int kind) { return 12 + 2 * kind; }
+
+// A missing file, or one that is not a readable picture, gives the fallback.
+[[nodiscard]] QImage LoadPicture(const QString &fileName, const QImage &fallback);
+
+struct TownPictures
+{
+    SlotArray<QImage> SlotImages;
+    QImage HealerBitmap;
+    QImage BarbarianBitmap;
+    std::array<QImage, EnemyKindCount + 1> EnemyPictures;       // kinds 1..10
+    std::array<QImage, EnemyKindCount + 1> FallenEnemyPictures; // kinds 1..10
+};
+
+// Reads every picture file of the base once; SlotImages 2, 6 and 7 are left to
+// RefreshSlotPictures, since they depend on who stands there.
+[[nodiscard]] TownPictures LoadPictures(const QString &picturePath);
+void RefreshSlotPictures(TownPictures &pictures, const GameState &state);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QtGlobal>
+
+// The game's one source of chance. Tests substitute a scripted source.
+class RandomSource
+{
+public:
+    virtual ~RandomSource() = default;
+    // Uniform in 0 .. n - 1 (0 when n is 0).
+    [[nodiscard]] virtual quint32 Random(quint32 n) = 0;
+    virtual void Randomize() = 0;
+};
+
+// The classic 32-bit linear congruential generator: a run is reproducible from its fixed
+// initial state until the first re-seed from the clock.
+class LinearCongruentialRandom final : public RandomSource
+{
+public:
+    explicit LinearCongruentialRandom(quint32 seed = 0) : m_state(seed) {}
+    quint32 Random(quint32 n) override;
+    void Randomize() override;
+    [[nodiscard]] quint32 state() const { return m_state; }
+
+private:
+    quint32 m_state;
+};
+
+// The source the game draws from; SetRandomSource(nullptr) restores the generator.
+[[nodiscard]] RandomSource &GameRandom();
+void SetRandomSource(RandomSource *source);

@@ -1,0 +1,193 @@
+#include "SaveGame.h"
+
+#include "FastIntToChr.h"
+
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString Olemassa = u"Olemassa"_s;
+const QString Normaali = u"Normaali"_s;
+
+// What a slot written by hand without these keys loads as.
+constexpr std::array<QStringView, SlotCount + 1> DefaultTyyppi{
+    u"", u"Soturi", u"Soturi", u"Sankari", u"Velho", u"Jousimies", u"Velho", u"Barbaari"};
+constexpr std::array<QStringView, SlotCount + 1> DefaultNimi{
+    u"", u"Soturi", u"Soturi", u"Sankari", u"Velho", u"Jousimies", u"", u""};
+
+// Lists 5..11 are the attack lists of slots 1..7.
+constexpr int FirstAttackList = 5;
+
+// The casters' remembered spell and action kind.
+struct RememberedChoice
+{
+    QStringView spellKey;
+    QString GameState::*spell;
+    QStringView kindKey;
+    bool GameState::*spellChosen;
+};
+const std::array<RememberedChoice, 3> RememberedChoices{{
+    {u"ViimeksiTaika4", &GameState::ViimeksiTaika4, u"ViimeksiH4", &GameState::ViimeksiH4},
+    {u"ViimeksiTaika6", &GameState::ViimeksiTaika6, u"ViimeksiH6", &GameState::ViimeksiH6},
+    {u"ViimeksiTaika7", &GameState::ViimeksiTaika7, u"ViimeksiH7", &GameState::ViimeksiH7},
+}};
+
+QString SlotKey(QStringView name, int slot)
+{
+    return name.toString() + DigitToChar(slot);
+}
+
+QString NumberedKey(QStringView name, int number)
+{
+    return name.toString() + QString::number(number);
+}
+
+QString ListSection(QStringView section, int k)
+{
+    return section.toString() + u'C' + QString::number(k);
+}
+
+// Only the archers' slots 5 and 6 keep their shooting skill, as "Ampuminen1" and "Ampuminen2".
+std::optional<QString> ShootingKey(int slot)
+{
+    if (slot == 5 || slot == 6)
+        return NumberedKey(u"Ampuminen", slot - 4);
+    return std::nullopt;
+}
+
+void SaveFighter(IniDocument &file, QStringView section, const GameState &state, int slot)
+{
+    const TGameCharacter &hero = state.Heroes[slot];
+    file.writeInteger(section, SlotKey(u"Henki", slot), hero.Henki);
+    file.writeInteger(section, SlotKey(u"MaxHenki", slot), hero.MaxHenki);
+    file.writeInteger(section, SlotKey(u"Kokemus", slot), hero.Kokemus);
+    file.writeInteger(section, SlotKey(u"Voima", slot), hero.Voima);
+    file.writeInteger(section, SlotKey(u"Leveli", slot), hero.Leveli);
+    file.writeString(section, SlotKey(u"Tyyppi", slot), hero.Tyyppi);
+    file.writeInteger(section, SlotKey(u"Suojaus", slot), hero.Suojaus);
+    file.writeString(section, SlotKey(u"Viimeksi", slot), state.Viimeksi[slot]);
+    if (const auto key = ShootingKey(slot))
+        file.writeInteger(section, *key, hero.Ampuminen);
+}
+
+quint16 ReadWord(const IniDocument &file, QStringView section, const QString &key)
+{
+    return static_cast<quint16>(file.readInteger(section, key, 0)); // the low 16 bits, on purpose
+}
+
+void LoadFighter(const IniDocument &file, QStringView section, GameState &state, int slot)
+{
+    TGameCharacter &hero = state.Heroes[slot];
+    // A negative life would count as neither alive nor fallen anywhere in the game.
+    hero.Henki = std::max(file.readInteger(section, SlotKey(u"Henki", slot), 0), 0);
+    hero.MaxHenki = file.readInteger(section, SlotKey(u"MaxHenki", slot), 0);
+    hero.Kokemus = file.readInteger(section, SlotKey(u"Kokemus", slot), 0);
+    hero.Voima = ReadWord(file, section, SlotKey(u"Voima", slot));
+    if (const auto key = ShootingKey(slot))
+        hero.Ampuminen = ReadWord(file, section, *key);
+    hero.Leveli = ReadWord(file, section, SlotKey(u"Leveli", slot));
+    hero.Suojaus = ReadWord(file, section, SlotKey(u"Suojaus", slot));
+    state.Viimeksi[slot] = file.readString(section, SlotKey(u"Viimeksi", slot), QString());
+    hero.Tyyppi = file.readString(section, SlotKey(u"Tyyppi", slot), DefaultTyyppi[slot].toString());
+}
+
+// Honours the stored count only as far as the list section really reaches, so a damaged
+// count can never make us build millions of entries.
+QStringList LoadList(const IniDocument &file, QStringView section, int k)
+{
+    const QString listSection = ListSection(section, k);
+    const qint32 count = std::min({file.readInteger(section, NumberedKey(u"ComboM", k), 0),
+                                   file.highestNumberedKey(listSection, u"Line"), MaxListEntries});
+    QStringList list;
+    for (int n = 1; n <= count; ++n)
+        list.append(file.readString(listSection, NumberedKey(u"Line", n), QString()));
+    // A fighter without a single attack could never act in battle.
+    if (list.isEmpty() && k >= FirstAttackList)
+        list.append(Normaali);
+    return list;
+}
+
+} // namespace
+
+QString SlotSection(int number)
+{
+    return NumberedKey(u"Tallennus", number);
+}
+
+bool SlotExists(const IniDocument &file, QStringView section)
+{
+    return file.readBool(section, Olemassa, false);
+}
+
+void SaveSlot(IniDocument &file, QStringView section, const GameState &state, const QString &slotName)
+{
+    file.writeBool(section, Olemassa, true);
+    file.writeString(section, u"TNimi", slotName);
+    for (int slot = 1; slot <= SlotCount; ++slot)
+        SaveFighter(file, section, state, slot);
+    file.writeInteger(section, u"Rahat", state.Rahat);
+    file.writeInteger(section, u"Taso", state.Taso);
+    for (int slot = 1; slot <= SlotCount; ++slot)
+        file.writeString(section, SlotKey(u"Nimi", slot), state.NameEdits[slot]);
+    for (const RememberedChoice &choice : RememberedChoices)
+        file.writeString(section, choice.spellKey, state.*choice.spell);
+    for (const RememberedChoice &choice : RememberedChoices)
+        file.writeBool(section, choice.kindKey, state.*choice.spellChosen);
+    for (int k = 1; k <= ListCount; ++k)
+        file.writeInteger(section, NumberedKey(u"ComboM", k), qint32(std::min<qsizetype>(GameList(state, k).size(), MaxListEntries)));
+
+    for (int k = 1; k <= ListCount; ++k)
+        file.eraseSection(ListSection(section, k));
+    for (int k = 1; k <= ListCount; ++k) {
+        const QString listSection = ListSection(section, k);
+        const QStringList &list = GameList(state, k);
+        for (qsizetype n = 0; n < std::min<qsizetype>(list.size(), MaxListEntries); ++n)
+            file.writeString(listSection, NumberedKey(u"Line", int(n + 1)), list[n]);
+    }
+}
+
+void LoadSlot(const IniDocument &file, QStringView section, GameState &state)
+{
+    if (!SlotExists(file, section))
+        return;
+    state.Rahat = file.readInteger(section, u"Rahat", 0);
+    // Enemies are scaled by the level: at 0 none could ever be beaten.
+    state.Taso = static_cast<quint8>(file.readInteger(section, u"Taso", 1));
+    if (state.Taso == 0)
+        state.Taso = 1;
+    for (int slot = 1; slot <= SlotCount; ++slot)
+        LoadFighter(file, section, state, slot);
+    for (int slot = 1; slot <= SlotCount; ++slot)
+        state.NameEdits[slot] = file.readString(section, SlotKey(u"Nimi", slot), DefaultNimi[slot].toString());
+    for (const RememberedChoice &choice : RememberedChoices) {
+        state.*choice.spell = file.readString(section, choice.spellKey, QString());
+        state.*choice.spellChosen = file.readBool(section, choice.kindKey, true);
+    }
+    for (int k = 1; k <= ListCount; ++k)
+        GameList(state, k) = LoadList(file, section, k);
+}
+
+void EraseSlot(IniDocument &file, QStringView section)
+{
+    file.eraseSection(section);
+    for (int k = 1; k <= ListCount; ++k)
+        file.eraseSection(ListSection(section, k));
+}
+
+SlotListing ListSlots(const IniDocument &file)
+{
+    SlotListing listing;
+    for (int number = 1; number <= SaveSlotCount; ++number)
+        listing.names[number] = file.readString(SlotSection(number), u"TNimi", u"(Tyhjä)"_s);
+    listing.lastName = file.readString(u"Tallennus", u"nimi", u"Tallennus1"_s);
+    listing.lastNumber = file.readInteger(u"TallennusV", u"Numero", 1);
+    return listing;
+}
+
+void RememberMenu(IniDocument &file, const QString &slotName, int slotNumber)
+{
+    file.writeString(u"Tallennus", u"nimi", slotName);
+    file.writeInteger(u"TallennusV", u"Numero", slotNumber);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "GameState.h"
+#include "IniFile.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <array>
+
+inline constexpr int SaveSlotCount = 10;
+// No list of a slot is read beyond this many entries, whatever its count says.
+inline constexpr qint32 MaxListEntries = 65535;
+
+[[nodiscard]] QString SlotSection(int number); // "Tallennus" + number
+[[nodiscard]] bool SlotExists(const IniDocument &file, QStringView section);
+
+// Keys in the save file's order, then the eleven list sections written anew.
+void SaveSlot(IniDocument &file, QStringView section, const GameState &state, const QString &slotName);
+// Fills Heroes (not Nimi), Rahat, Taso, NameEdits, the remembered battle choices and the
+// eleven lists. What the town shows is left to FinishLoad.
+void LoadSlot(const IniDocument &file, QStringView section, GameState &state);
+void EraseSlot(IniDocument &file, QStringView section);
+
+struct SlotListing
+{
+    std::array<QString, SaveSlotCount + 1> names; // [1..10]: "TNimi", or "(Tyhjä)"
+    QString lastName;                             // the menu's slot name when it last closed
+    qint32 lastNumber = 1;                        // the slot selected when it last closed
+};
+[[nodiscard]] SlotListing ListSlots(const IniDocument &file);
+void RememberMenu(IniDocument &file, const QString &slotName, int slotNumber);

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+// The nine user settings, as the settings window holds them while the game runs.
+struct Settings
+{
+    bool ShowHints = true;
+    bool MusicOn = false;
+    QString SavePath;
+    QString PicturePath;
+    QString TownTrack;
+    QString BattleTrack;
+    QString DuelTrack;
+    QString DuelPath1;
+    QString DuelPath2;
+
+    friend bool operator==(const Settings &, const Settings &) = default;
+};
+
+// The per-user store: an INI file of sections and named text values, opened anew for
+// each reading and writing. Booleans are stored as "1" and "0".
+class SettingsStore
+{
+public:
+    // <XDG config>/Rilmavos (voi poistaa).ini
+    [[nodiscard]] static QString DefaultFilePath();
+    explicit SettingsStore(QString filePath = DefaultFilePath());
+
+    // The reading at start, with its defaults. An unreadable store reads as empty.
+    [[nodiscard]] Settings ReadAll() const;
+    // The menu reads these two again, with a different default save path.
+    [[nodiscard]] QString ReadMenuSavePath() const;
+    [[nodiscard]] bool ReadShowHints() const;
+
+    // False with a message naming the file when the store cannot be written.
+    bool MarkUsed(QString *error = nullptr) const;
+    bool WriteAll(const Settings &settings, QString *error = nullptr) const;
+
+    [[nodiscard]] const QString &filePath() const { return m_filePath; }
+
+private:
+    QString m_filePath;
+};

@@ -1,0 +1,285 @@
+#include "MPDeviceUnit.h"
+#include "Music.h"
+#include "PathMap.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Records what the rules ask of the player; state is set by the test.
+class FakePlayer final : public TMediaPlayer
+{
+public:
+    QStringList calls;
+    bool open = false;
+    bool playing = false;
+    qint64 length = 0;
+    qint64 position = 0;
+
+    void Open() override
+    {
+        const auto device = DeviceType == TMPDeviceTypes::dtCDAudio ? u"cd"_s : u"auto"_s;
+        calls << u"Open %1 %2"_s.arg(FileName, device);
+        open = true;
+        position = 0;
+    }
+    void Close() override
+    {
+        calls << u"Close"_s;
+        open = playing = false;
+    }
+    void Play() override
+    {
+        calls << u"Play"_s;
+        playing = open;
+    }
+    void Stop() override
+    {
+        calls << u"Stop"_s;
+        playing = false;
+    }
+    bool IsOpen() const override { return open; }
+    bool IsPlaying() const override { return playing; }
+    qint64 Length() const override { return length; }
+    qint64 Position() const override { return position; }
+};
+
+// A MusicPlayback over one fake player that the test can look at.
+struct Fixture
+{
+    QTimer timer1;
+    FakePlayer *player = nullptr;
+    int playersMade = 0;
+    MusicPlayback music{timer1, [this] {
+                            ++playersMade;
+                            auto made = std::make_unique<FakePlayer>();
+                            player = made.get();
+                            return std::unique_ptr<TMediaPlayer>(std::move(made));
+                        }};
+
+    // The track has played to its end.
+    void EndTrack()
+    {
+        player->playing = false;
+        player->length = player->position = 1000;
+        player->calls.clear();
+    }
+};
+
+} // namespace
+
+class TestMusic : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void deviceChoice_data();
+    void deviceChoice();
+    void playTrackReplacesTheTrack_data();
+    void playTrackReplacesTheTrack();
+    void loopRestartsOnlyAtTheEnd_data();
+    void loopRestartsOnlyAtTheEnd();
+    void nothingHappensBeforeTheFirstTrack();
+    void stopping();
+    void playIfExists_data();
+    void playIfExists();
+    void battleTrackGoesOnInTownWithoutATownTrack();
+};
+
+void TestMusic::deviceChoice_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("wasOpen");
+    QTest::addColumn<QStringList>("calls");
+
+    QTest::newRow("cd track") << u"D:\\Track02.cda"_s << false << QStringList{u"Open D:\\Track02.cda cd"_s};
+    QTest::newRow("upper case") << u"D:\\Music.CDA"_s << false << QStringList{u"Open D:\\Music.CDA cd"_s};
+    QTest::newRow("four characters") << u".cda"_s << false << QStringList{u"Open .cda cd"_s};
+    QTest::newRow("three characters") << u"cda"_s << false << QStringList{u"Open cda auto"_s};
+    QTest::newRow("short name") << u"a.c"_s << false << QStringList{u"Open a.c auto"_s};
+    QTest::newRow("empty") << QString() << false << QStringList{u"Open  auto"_s};
+    QTest::newRow("a.cd") << u"a.cd"_s << false << QStringList{u"Open a.cd auto"_s};
+    QTest::newRow("wave") << u"x.wav"_s << false << QStringList{u"Open x.wav auto"_s};
+    QTest::newRow("cda folder") << u"D:\\a.cda\\x.wav"_s << false << QStringList{u"Open D:\\a.cda\\x.wav auto"_s};
+    QTest::newRow("no dot") << u"D:\\Musiikki\\cda"_s << false << QStringList{u"Open D:\\Musiikki\\cda auto"_s};
+    QTest::newRow("open player closed first")
+        << u"x.wav"_s << true << QStringList{u"Close"_s, u"Open x.wav auto"_s};
+}
+
+void TestMusic::deviceChoice()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, wasOpen);
+    QFETCH(QStringList, calls);
+
+    FakePlayer player;
+    player.open = wasOpen;
+    player.FileName = file;
+    OpenMediaDevice(player);
+    QCOMPARE(player.calls, calls);
+    QVERIFY(player.IsOpen());
+}
+
+void TestMusic::playTrackReplacesTheTrack_data()
+{
+    QTest::addColumn<bool>("open");
+    QTest::addColumn<bool>("playing");
+    QTest::addColumn<QStringList>("calls");
+
+    const QString opened = u"Open C:\\Musiikki\\kaupunki.wav auto"_s;
+    QTest::newRow("playing") << true << true << QStringList{u"Stop"_s, u"Close"_s, opened, u"Play"_s};
+    QTest::newRow("ended") << true << false << QStringList{u"Close"_s, opened, u"Play"_s};
+    QTest::newRow("closed") << false << false << QStringList{opened, u"Play"_s};
+}
+
+void TestMusic::playTrackReplacesTheTrack()
+{
+    QFETCH(bool, open);
+    QFETCH(bool, playing);
+    QFETCH(QStringList, calls);
+
+    Fixture f;
+    f.music.PlayTrack(u"D:\\Track02.cda"_s); // leaves the CD device chosen
+    f.player->open = open;
+    f.player->playing = playing;
+    f.player->calls.clear();
+
+    f.music.PlayTrack(u"C:\\Musiikki\\kaupunki.wav"_s);
+    QCOMPARE(f.player->calls, calls);
+    QVERIFY(f.player->IsPlaying());
+    QVERIFY(f.timer1.isActive());
+    QCOMPARE(f.timer1.interval(), 5000);
+    QCOMPARE(f.playersMade, 1);
+}
+
+void TestMusic::loopRestartsOnlyAtTheEnd_data()
+{
+    QTest::addColumn<bool>("open");
+    QTest::addColumn<qint64>("length");
+    QTest::addColumn<qint64>("position");
+    QTest::addColumn<bool>("restarts");
+
+    QTest::newRow("at the end") << true << qint64(1000) << qint64(1000) << true;
+    QTest::newRow("half way") << true << qint64(1000) << qint64(500) << false;
+    QTest::newRow("not loaded") << true << qint64(0) << qint64(0) << false;
+    QTest::newRow("closed") << false << qint64(1000) << qint64(1000) << false;
+}
+
+void TestMusic::loopRestartsOnlyAtTheEnd()
+{
+    QFETCH(bool, open);
+    QFETCH(qint64, length);
+    QFETCH(qint64, position);
+    QFETCH(bool, restarts);
+
+    Fixture f;
+    f.music.PlayTrack(u"D:\\Track02.cda"_s);
+    f.EndTrack();
+    f.player->open = open;
+    f.player->length = length;
+    f.player->position = position;
+
+    f.music.Timer1Timer();
+    const QStringList restart{u"Close"_s, u"Open D:\\Track02.cda cd"_s, u"Play"_s};
+    QCOMPARE(f.player->calls, restarts ? restart : QStringList());
+    QCOMPARE(f.player->IsPlaying(), restarts);
+}
+
+void TestMusic::nothingHappensBeforeTheFirstTrack()
+{
+    Fixture f;
+    f.music.Timer1Timer();
+    f.music.StopIfPlaying();
+    f.music.StopMusic();
+    QCOMPARE(f.playersMade, 0);
+    QVERIFY(!f.timer1.isActive());
+}
+
+void TestMusic::stopping()
+{
+    Fixture f;
+    f.music.PlayTrack(u"x.wav"_s);
+    f.player->calls.clear();
+
+    // Entering a battle or a duel stops the track; the loop timer runs on.
+    f.music.StopIfPlaying();
+    QCOMPARE(f.player->calls, QStringList{u"Stop"_s});
+    QVERIFY(f.timer1.isActive());
+    f.music.Timer1Timer();
+    QCOMPARE(f.player->calls, QStringList{u"Stop"_s});
+
+    // "Off" stops the timer as well, and stops nothing that is not playing.
+    f.music.StopMusic();
+    QCOMPARE(f.player->calls, QStringList{u"Stop"_s});
+    QVERIFY(!f.timer1.isActive());
+}
+
+void TestMusic::playIfExists_data()
+{
+    QTest::addColumn<bool>("musicOn");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("plays");
+
+    const QString track = u"C:\\Musiikki\\kaupunki.wav"_s; // made by the test
+    QTest::newRow("on, file there") << true << track << true;
+    QTest::newRow("off") << false << track << false;
+    QTest::newRow("missing") << true << u"C:\\Musiikki\\taistelu.wav"_s << false;
+    QTest::newRow("empty name") << true << QString() << false;
+    QTest::newRow("folder") << true << u"C:\\Musiikki"_s << false;
+}
+
+void TestMusic::playIfExists()
+{
+    QFETCH(bool, musicOn);
+    QFETCH(QString, file);
+    QFETCH(bool, plays);
+
+    const QString local = MapPath(u"C:\\Musiikki\\kaupunki.wav"_s);
+    QVERIFY(local.startsWith(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)));
+    QVERIFY(QDir().mkpath(QFileInfo(local).absolutePath()));
+    QFile made(local);
+    QVERIFY(made.open(QIODevice::WriteOnly));
+    made.close();
+
+    Fixture f;
+    f.music.PlayIfExists(musicOn, file);
+    if (plays) {
+        // The player gets the name as the settings hold it.
+        QCOMPARE(f.player->calls, (QStringList{u"Open %1 auto"_s.arg(file), u"Play"_s}));
+        QVERIFY(f.timer1.isActive());
+    } else {
+        QCOMPARE(f.playersMade, 0);
+        QVERIFY(!f.timer1.isActive());
+    }
+}
+
+void TestMusic::battleTrackGoesOnInTownWithoutATownTrack()
+{
+    QTemporaryDir dir;
+    const QString battle = dir.filePath(u"taistelu.wav"_s);
+    QFile made(battle);
+    QVERIFY(made.open(QIODevice::WriteOnly));
+    made.close();
+
+    Fixture f;
+    f.music.StopIfPlaying();                // battle window activated
+    f.music.PlayIfExists(true, battle);     // battle set up
+    f.music.PlayIfExists(true, QString());  // battle window closed, no town track
+    QVERIFY(f.player->IsPlaying());
+    QCOMPARE(f.player->FileName, battle);
+
+    f.EndTrack();
+    f.music.Timer1Timer();
+    QCOMPARE(f.player->calls, (QStringList{u"Close"_s, u"Open %1 auto"_s.arg(battle), u"Play"_s}));
+}
+
+QTEST_GUILESS_MAIN(TestMusic)
+#include "tst_music.moc"

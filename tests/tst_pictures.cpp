@@ -1,0 +1,162 @@
+#include "PathMap.h"
+#include "Pictures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString PicturePath = u"C:\\Kuvat\\Kuva1.bmp"_s;
+
+QImage Solid(Qt::GlobalColor colour)
+{
+    QImage image(64, 64, QImage::Format_RGB888);
+    image.fill(colour);
+    return image;
+}
+
+void WritePicture(int number, Qt::GlobalColor colour)
+{
+    const QString file = PictureFileName(PictureBase(PicturePath), number);
+    QVERIFY(PrepareFolderForWriting(file));
+    QVERIFY(Solid(colour).save(MapPath(file), "BMP"));
+}
+
+void WriteBytes(int number, const QByteArray &bytes)
+{
+    const QString file = PictureFileName(PictureBase(PicturePath), number);
+    QVERIFY(PrepareFolderForWriting(file));
+    QFile out(MapPath(file));
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(bytes);
+}
+
+} // namespace
+
+class TestPictures : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void builtInPicturesAreThere();
+    void pictureBase_data();
+    void pictureBase();
+    void fileNumbers();
+    void withoutFilesEverythingIsBuiltIn();
+    void filesReplaceTheirSlotsAndBadFilesFallBack();
+    void slotPicturesFollowTheFighterKind();
+};
+
+void TestPictures::init()
+{
+    QDir(MapPath(u"C:\\Kuvat"_s)).removeRecursively();
+}
+
+void TestPictures::builtInPicturesAreThere()
+{
+    QCOMPARE(BuiltInAllyPicture().size(), QSize(64, 64));
+    QCOMPARE(BuiltInEnemyPicture().size(), QSize(58, 56));
+    QCOMPARE(BuiltInFallenEnemyPicture().size(), QSize(58, 56));
+    QVERIFY(BuiltInEnemyPicture() != BuiltInFallenEnemyPicture());
+}
+
+void TestPictures::pictureBase_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("base");
+    QTest::newRow("default") << u"C:\\Rilmavos\\Kuva1.bmp"_s << u"C:\\Rilmavos\\Kuva"_s;
+    QTest::newRow("six characters") << u"a1.bmp"_s << u"a"_s;
+    QTest::newRow("five characters") << u"1.bmp"_s << QString();
+    QTest::newRow("shorter") << u"x"_s << QString();
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void TestPictures::pictureBase()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, base);
+    QCOMPARE(PictureBase(path), base);
+}
+
+void TestPictures::fileNumbers()
+{
+    const QString base = PictureBase(u"C:\\Rilmavos\\Kuva1.bmp"_s);
+    QCOMPARE(PictureFileName(base, 6), u"C:\\Rilmavos\\Kuva6.bmp"_s);
+    QCOMPARE(PictureFileName(base, EnemyPictureFile(1)), u"C:\\Rilmavos\\Kuva13.bmp"_s);
+    QCOMPARE(PictureFileName(base, FallenEnemyPictureFile(1)), u"C:\\Rilmavos\\Kuva14.bmp"_s);
+    QCOMPARE(PictureFileName(base, EnemyPictureFile(10)), u"C:\\Rilmavos\\Kuva31.bmp"_s);
+    QCOMPARE(PictureFileName(base, FallenEnemyPictureFile(10)), u"C:\\Rilmavos\\Kuva32.bmp"_s);
+}
+
+void TestPictures::withoutFilesEverythingIsBuiltIn()
+{
+    TownPictures pictures = LoadPictures(PicturePath);
+    RefreshSlotPictures(pictures, GameState{});
+    for (int slot = 1; slot <= SlotCount; ++slot)
+        QCOMPARE(pictures.SlotImages[slot], BuiltInAllyPicture());
+    QCOMPARE(pictures.HealerBitmap, BuiltInAllyPicture());
+    QCOMPARE(pictures.BarbarianBitmap, BuiltInAllyPicture());
+    for (int kind = 1; kind <= EnemyKindCount; ++kind) {
+        QCOMPARE(pictures.EnemyPictures[kind], BuiltInEnemyPicture());
+        QCOMPARE(pictures.FallenEnemyPictures[kind], BuiltInFallenEnemyPicture());
+    }
+}
+
+void TestPictures::filesReplaceTheirSlotsAndBadFilesFallBack()
+{
+    WritePicture(1, Qt::red);
+    WritePicture(2, Qt::blue);
+    WriteBytes(3, QByteArrayLiteral("BM not really a bitmap"));
+    WriteBytes(4, QByteArray());
+    WritePicture(5, Qt::cyan);
+    WritePicture(EnemyPictureFile(3), Qt::magenta);
+    WritePicture(FallenEnemyPictureFile(10), Qt::yellow);
+
+    TownPictures pictures = LoadPictures(PicturePath);
+    RefreshSlotPictures(pictures, GameState{});
+
+    QCOMPARE(pictures.SlotImages[1].pixelColor(0, 0), QColor(Qt::red));
+    QCOMPARE(pictures.SlotImages[2], pictures.SlotImages[1]); // slot 2 always copies slot 1
+    QCOMPARE(pictures.SlotImages[3].pixelColor(0, 0), QColor(Qt::blue));
+    QCOMPARE(pictures.SlotImages[4], BuiltInAllyPicture()); // unreadable file
+    QCOMPARE(pictures.SlotImages[5], BuiltInAllyPicture()); // empty file
+    QCOMPARE(pictures.HealerBitmap.pixelColor(0, 0), QColor(Qt::cyan));
+    QCOMPARE(pictures.BarbarianBitmap, BuiltInAllyPicture());
+    QCOMPARE(pictures.EnemyPictures[3].pixelColor(0, 0), QColor(Qt::magenta));
+    QCOMPARE(pictures.EnemyPictures[2], BuiltInEnemyPicture());
+    QCOMPARE(pictures.FallenEnemyPictures[10].pixelColor(0, 0), QColor(Qt::yellow));
+}
+
+void TestPictures::slotPicturesFollowTheFighterKind()
+{
+    WritePicture(3, Qt::red);   // wizard
+    WritePicture(4, Qt::green); // archer
+    WritePicture(5, Qt::cyan);  // healer
+    WritePicture(6, Qt::blue);  // barbarian
+    TownPictures pictures = LoadPictures(PicturePath);
+
+    GameState state;
+    state.Heroes[6].Tyyppi = u"Parantaja"_s;
+    state.Heroes[7].Tyyppi = u"Velho"_s;
+    RefreshSlotPictures(pictures, state);
+    QCOMPARE(pictures.SlotImages[6].pixelColor(0, 0), QColor(Qt::cyan));
+    QCOMPARE(pictures.SlotImages[7].pixelColor(0, 0), QColor(Qt::red));
+
+    state.Heroes[6].Tyyppi = u"Jousimies"_s;
+    state.Heroes[7].Tyyppi = u"Barbaari"_s;
+    RefreshSlotPictures(pictures, state);
+    QCOMPARE(pictures.SlotImages[6].pixelColor(0, 0), QColor(Qt::green));
+    QCOMPARE(pictures.SlotImages[7].pixelColor(0, 0), QColor(Qt::blue));
+
+    state.Heroes[6].Tyyppi = u"parantaja"_s; // compared exactly
+    RefreshSlotPictures(pictures, state);
+    QCOMPARE(pictures.SlotImages[6].pixelColor(0, 0), QColor(Qt::green));
+}
+
+QTEST_GUILESS_MAIN(TestPictures)
+#include "tst_pictures.moc"

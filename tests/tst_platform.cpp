@@ -1,0 +1,140 @@
+#include "PathMap.h"
+#include "Random.h"
+#include "Win1252.h"
+
+#include <QDir>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+class TestPlatform : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void mapPath_data();
+    void mapPath();
+    void foldersAreMadeOnlyUnderTheDriveRoot();
+    void fileExists();
+    void win1252RoundTrip();
+    void win1252Representable_data();
+    void win1252Representable();
+    void randomIsReproducibleFromTheFixedStart();
+    void randomStaysInRange();
+    void scriptedSourceReplacesTheGenerator();
+};
+
+void TestPlatform::mapPath_data()
+{
+    const QString root = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/Rilmavos"_s;
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("mapped");
+    QTest::newRow("default picture") << u"C:\\Rilmavos\\Kuva1.bmp"_s << root + u"/drive_c/Rilmavos/Kuva1.bmp"_s;
+    QTest::newRow("other letter, upper case") << u"D:\\Track02.cda"_s << root + u"/drive_d/Track02.cda"_s;
+    QTest::newRow("forward slashes") << u"e:/Pelit/a.rmv"_s << root + u"/drive_e/Pelit/a.rmv"_s;
+    QTest::newRow("Finnish folder") << u"C:\\Windows\\Työpöytä\\Rilmavos.rmv"_s
+                                    << root + u"/drive_c/Windows/Työpöytä/Rilmavos.rmv"_s;
+    QTest::newRow("Linux path") << u"/home/pelaaja/a.bmp"_s << u"/home/pelaaja/a.bmp"_s;
+    QTest::newRow("relative") << u"Kuva1.bmp"_s << u"Kuva1.bmp"_s;
+    QTest::newRow("drive without folder") << u"C:"_s << u"C:"_s;
+    QTest::newRow("digit is no drive") << u"1:\\a"_s << u"1:\\a"_s;
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void TestPlatform::mapPath()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, mapped);
+    QCOMPARE(MapPath(path), mapped);
+}
+
+void TestPlatform::foldersAreMadeOnlyUnderTheDriveRoot()
+{
+    const QString drivePath = u"C:\\Uusi kansio\\alikansio\\tallennus.rmv"_s;
+    QVERIFY(PrepareFolderForWriting(drivePath));
+    QVERIFY(QDir(QFileInfo(MapPath(drivePath)).absolutePath()).exists());
+
+    QTemporaryDir temporary;
+    const QString plain = temporary.filePath(u"ei/ole/tallennus.rmv"_s);
+    QVERIFY(PrepareFolderForWriting(plain));
+    QVERIFY(!QDir(temporary.filePath(u"ei"_s)).exists());
+}
+
+void TestPlatform::fileExists()
+{
+    QVERIFY(!FileExists(QString()));
+    QVERIFY(!FileExists(u"C:\\ei\\ole.wav"_s));
+    QTemporaryDir temporary;
+    QVERIFY(!FileExists(temporary.path())); // a folder is no file
+    QFile file(temporary.filePath(u"a.wav"_s));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QVERIFY(FileExists(file.fileName()));
+}
+
+void TestPlatform::win1252RoundTrip()
+{
+    const QString text = u"Örkki Metsänhenki Hirviö €"_s;
+    const QByteArray bytes = ToWin1252(text);
+    QCOMPARE(bytes.size(), text.size());
+    QCOMPARE(quint8(bytes[0]), quint8(0xD6));
+    QCOMPARE(quint8(bytes.back()), quint8(0x80));
+    QCOMPARE(FromWin1252(bytes), text);
+}
+
+void TestPlatform::win1252Representable_data()
+{
+    QTest::addColumn<QChar>("character");
+    QTest::addColumn<bool>("representable");
+    QTest::newRow("a") << QChar(u'a') << true;
+    QTest::newRow("ä") << QChar(u'ä') << true;
+    QTest::newRow("Ö") << QChar(u'Ö') << true;
+    QTest::newRow("euro") << QChar(u'€') << true;
+    QTest::newRow("Cyrillic") << QChar(u'Ж') << false;
+    QTest::newRow("Chinese") << QChar(u'中') << false;
+}
+
+void TestPlatform::win1252Representable()
+{
+    QFETCH(QChar, character);
+    QFETCH(bool, representable);
+    QCOMPARE(IsWin1252Representable(character), representable);
+}
+
+void TestPlatform::randomIsReproducibleFromTheFixedStart()
+{
+    LinearCongruentialRandom generator;
+    QList<quint32> drawn;
+    for (int i = 0; i < 6; ++i)
+        drawn.append(generator.Random(100));
+    QCOMPARE(drawn, (QList<quint32>{0, 3, 86, 20, 27, 67}));
+}
+
+void TestPlatform::randomStaysInRange()
+{
+    LinearCongruentialRandom generator(0xFFFFFFFFu);
+    for (int i = 0; i < 1000; ++i) {
+        QVERIFY(generator.Random(10) < 10);
+        QCOMPARE(generator.Random(1), 0u);
+        QCOMPARE(generator.Random(0), 0u);
+    }
+}
+
+void TestPlatform::scriptedSourceReplacesTheGenerator()
+{
+    class Scripted final : public RandomSource
+    {
+    public:
+        quint32 Random(quint32 n) override { return n - 1; }
+        void Randomize() override {}
+    } scripted;
+    SetRandomSource(&scripted);
+    QCOMPARE(GameRandom().Random(10), 9u);
+    SetRandomSource(nullptr);
+    QVERIFY(&GameRandom() != &scripted);
+}
+
+QTEST_GUILESS_MAIN(TestPlatform)
+#include "tst_platform.moc"

@@ -1,0 +1,141 @@
+#include "SettingsStore.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+class TestSettingsStore : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void theStoreLivesInTheConfigFolder();
+    void emptyStoreGivesTheDefaults();
+    void menuReadingHasItsOwnDefault();
+    void booleans_data();
+    void booleans();
+    void writeThenReadRoundTrip();
+    void fileIsUtf8WithThePlainNames();
+    void damagedStoreReadsAsDefaults();
+    void unwritableStoreIsReported();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_path;
+};
+
+void TestSettingsStore::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_path = m_dir->filePath(u"Rilmavos (voi poistaa).ini"_s);
+}
+
+void TestSettingsStore::theStoreLivesInTheConfigFolder()
+{
+    QVERIFY(SettingsStore::DefaultFilePath().endsWith(u"/Rilmavos (voi poistaa).ini"_s));
+    QVERIFY(SettingsStore::DefaultFilePath().startsWith(qEnvironmentVariable("XDG_CONFIG_HOME")));
+}
+
+void TestSettingsStore::emptyStoreGivesTheDefaults()
+{
+    const Settings settings = SettingsStore(m_path).ReadAll();
+    QVERIFY(settings.ShowHints);
+    QVERIFY(!settings.MusicOn);
+    QCOMPARE(settings.SavePath, u"C:\\Rilmavos\\Rilmavos.rmv"_s);
+    QCOMPARE(settings.PicturePath, u"C:\\Rilmavos\\Kuva1.bmp"_s);
+    QVERIFY(settings.TownTrack.isEmpty() && settings.BattleTrack.isEmpty() && settings.DuelTrack.isEmpty());
+    QVERIFY(settings.DuelPath1.isEmpty() && settings.DuelPath2.isEmpty());
+    QVERIFY(!QFile::exists(m_path)); // reading creates nothing
+}
+
+void TestSettingsStore::menuReadingHasItsOwnDefault()
+{
+    const SettingsStore store(m_path);
+    QCOMPARE(store.ReadMenuSavePath(), u"C:\\Windows\\Työpöytä\\Rilmavos.rmv"_s);
+    QVERIFY(store.ReadShowHints());
+}
+
+void TestSettingsStore::booleans_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<bool>("musicOn");
+    QTest::newRow("1") << QByteArray("1") << true;
+    QTest::newRow("0") << QByteArray("0") << false;
+    QTest::newRow("hex 0x1") << QByteArray("0x1") << true;
+    QTest::newRow("dollar hex") << QByteArray("$A") << true;
+    QTest::newRow("any other number") << QByteArray("-7") << true;
+    QTest::newRow("not a number") << QByteArray("abc") << false;
+    QTest::newRow("trailing junk") << QByteArray("1x") << false;
+    QTest::newRow("empty") << QByteArray("") << false;
+}
+
+void TestSettingsStore::booleans()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(bool, musicOn);
+    QFile file(m_path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[Musiikki]\nON/OFF=" + stored + "\n[Vihjeet]\nN\xc3\xa4yt\xc3\xa4=" + stored + "\n");
+    file.close();
+    const Settings settings = SettingsStore(m_path).ReadAll();
+    QCOMPARE(settings.MusicOn, musicOn);
+    // Hints default to on: a malformed value gives that default.
+    const bool wellFormed = stored != "abc" && stored != "1x" && !stored.isEmpty();
+    QCOMPARE(settings.ShowHints, wellFormed ? musicOn : true);
+}
+
+void TestSettingsStore::writeThenReadRoundTrip()
+{
+    const Settings written{false, true, u"/home/p/peli.rmv"_s, u"C:\\Kuvat\\Kuva1.bmp"_s, u"C:\\M\\kaupunki.wav"_s,
+                           u"taistelu.mp3"_s, u"D:\\Track02.cda"_s, u"/a/yksi.rmv"_s, u"/a/kaksi ä.rmv"_s};
+    const SettingsStore store(m_path);
+    QVERIFY(store.WriteAll(written));
+    QCOMPARE(store.ReadAll(), written);
+    QCOMPARE(store.ReadMenuSavePath(), written.SavePath);
+    QVERIFY(!store.ReadShowHints());
+}
+
+void TestSettingsStore::fileIsUtf8WithThePlainNames()
+{
+    const SettingsStore store(m_path);
+    QVERIFY(store.MarkUsed());
+    Settings settings = store.ReadAll();
+    settings.MusicOn = true;
+    QVERIFY(store.WriteAll(settings));
+    QFile file(m_path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    QVERIFY2(text.contains(u"[Ohjelma]\nkäytetty=1\n"_s), qPrintable(text));
+    QVERIFY2(text.contains(u"[Musiikki]\nKaupunki=\nTaistelu=\nKaksintaistelu=\nON/OFF=1\n"_s), qPrintable(text));
+    QVERIFY2(text.contains(u"[Vihjeet]\nNäytä=1\n"_s), qPrintable(text));
+    QVERIFY2(text.contains(u"[Tiedosto1]\npolku=C:\\Rilmavos\\Rilmavos.rmv\n"_s), qPrintable(text));
+}
+
+void TestSettingsStore::damagedStoreReadsAsDefaults()
+{
+    QFile file(m_path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("\x00\xff\xfe[[[=\n=\n[Kuvat\npolku\n", 24));
+    file.close();
+    const Settings settings = SettingsStore(m_path).ReadAll();
+    QCOMPARE(settings.PicturePath, u"C:\\Rilmavos\\Kuva1.bmp"_s);
+    QVERIFY(settings.ShowHints);
+}
+
+void TestSettingsStore::unwritableStoreIsReported()
+{
+    // A regular file where the store's folder should be: not even root can write there.
+    QFile blocker(m_dir->filePath(u"tiedosto"_s));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const SettingsStore store(blocker.fileName() + u"/Rilmavos (voi poistaa).ini"_s);
+    QString error;
+    QVERIFY(!store.WriteAll(Settings{}, &error));
+    QVERIFY2(error.contains(store.filePath()), qPrintable(error));
+}
+
+QTEST_GUILESS_MAIN(TestSettingsStore)
+#include "tst_settingsstore.moc"
