@@ -1,0 +1,66 @@
+#include "Forms.h"
+
+TForm1 *Form1 = nullptr;
+TForm2 *Form2 = nullptr;
+TForm3 *Form3 = nullptr;
+TForm4 *Form4 = nullptr;
+TForm5 *Form5 = nullptr;
+TForm6 *Form6 = nullptr;
+TForm7 *Form7 = nullptr;
+TForm8 *Form8 = nullptr;
+TForm9 *Form9 = nullptr;
+TForm10 *Form10 = nullptr;
+TForm11 *Form11 = nullptr;
+TForm12 *Form12 = nullptr;
+
+namespace {
+
+template <class Form>
+void Create(std::unique_ptr<Form> &owner, Form *&reference)
+{
+    owner = std::make_unique<Form>();
+    reference = owner.get();
+}
+
+template <class Form>
+void Destroy(std::unique_ptr<Form> &owner, Form *&reference)
+{
+    if (reference == owner.get())
+        reference = nullptr;
+    owner.reset();
+}
+
+} // namespace
+
+GameWindows::GameWindows()
+{
+    Create(m_form1, Form1);
+    Create(m_form2, Form2);
+    Create(m_form3, Form3);
+    Create(m_form4, Form4);
+    Create(m_form5, Form5);
+    Create(m_form6, Form6);
+    Create(m_form7, Form7);
+    Create(m_form8, Form8);
+    Create(m_form9, Form9);
+    Create(m_form10, Form10);
+    Create(m_form11, Form11);
+    Create(m_form12, Form12);
+}
+
+GameWindows::~GameWindows()
+{
+    // Later windows may refer to earlier ones while they go.
+    Destroy(m_form12, Form12);
+    Destroy(m_form11, Form11);
+    Destroy(m_form10, Form10);
+    Destroy(m_form9, Form9);
+    Destroy(m_form8, Form8);
+    Destroy(m_form7, Form7);
+    Destroy(m_form6, Form6);
+    Destroy(m_form5, Form5);
+    Destroy(m_form4, Form4);
+    Destroy(m_form3, Form3);
+    Destroy(m_form2, Form2);
+    Destroy(m_form1, Form1);
+}

@@ -1,0 +1,86 @@
+#include "Look.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace Look {
+
+namespace {
+
+const QString GameFamily = u"Lucida Calligraphy"_s;
+// fonts-urw-base35: a free calligraphic face close to the original look.
+const QString FreeFamily = u"Z003"_s;
+const QString FreeFontFile = u"/usr/share/fonts/opentype/urw-base35/Z003-MediumItalic.otf"_s;
+
+QFont GameFont(int pixels)
+{
+    QFont font(GameFamily);
+    font.setPixelSize(pixels);
+    font.setBold(true);
+    return font;
+}
+
+} // namespace
+
+void InstallFonts()
+{
+    if (!QFontDatabase::families().contains(FreeFamily))
+        QFontDatabase::addApplicationFont(FreeFontFile);
+    QFont::insertSubstitution(GameFamily, FreeFamily);
+}
+
+void SetUpWindow(QWidget &window, const QString &caption, QSize clientSize, TitleButtons buttons)
+{
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
+    if (buttons != TitleButtons::None)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (buttons == TitleButtons::SystemMenuAndMinimise)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    window.setWindowFlags(flags);
+    window.setWindowTitle(caption);
+    window.setFixedSize(clientSize);
+    window.setFont(GameFont(FontPixels));
+    // Only the window itself: edits keep their own light background unless made green.
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, Green);
+    window.setPalette(palette);
+    window.setAutoFillBackground(true);
+}
+
+void CentreOnScreen(QWidget &window)
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        window.move(screen->geometry().center() - window.rect().center());
+}
+
+void SetTextColour(QWidget &widget, const QColor &colour)
+{
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    widget.setPalette(palette);
+}
+
+void SetPixelSize(QWidget &widget, int pixels)
+{
+    QFont font = widget.font();
+    font.setPixelSize(pixels);
+    widget.setFont(font);
+}
+
+void SetBackground(QWidget &widget, const QColor &colour)
+{
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, colour);
+    palette.setColor(QPalette::Base, colour);
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+}
+
+} // namespace Look

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QColor>
+#include <QSize>
+#include <QString>
+
+class QWidget;
+class QLabel;
+
+// The shared look of the game's windows.
+namespace Look {
+
+inline const QColor Green{0, 128, 0};
+inline const QColor Yellow{255, 255, 0};
+inline const QColor Red{255, 0, 0};
+inline const QColor Blue{0, 0, 255};
+inline constexpr int FontPixels = 19;
+inline constexpr int SmallFontPixels = 16;
+
+enum class TitleButtons { SystemMenuAndMinimise, MinimiseOnly, None };
+
+// Makes "Lucida Calligraphy" resolve to the calligraphic font the set-up installs.
+void InstallFonts();
+
+void SetUpWindow(QWidget &window, const QString &caption, QSize clientSize,
+                 TitleButtons buttons = TitleButtons::SystemMenuAndMinimise);
+void CentreOnScreen(QWidget &window);
+void SetTextColour(QWidget &widget, const QColor &colour);
+void SetPixelSize(QWidget &widget, int pixels);
+void SetBackground(QWidget &widget, const QColor &colour);
+
+} // namespace Look

@@ -1,0 +1,328 @@
+#include "Unit1.h"
+
+#include "ClickLabel.h"
+#include "Forms.h"
+#include "Look.h"
+#include "ModalHost.h"
+#include "SettingsStore.h"
+#include "SlotRoles.h"
+#include "Win1252Validator.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr QSize MinimumScreen{800, 600};
+constexpr std::array<int, 8> SlotX{0, 16, 120, 224, 328, 432, 536, 640};
+constexpr QPoint NameEditPos[8]{{}, {8, 0}, {96, 96}, {200, 0}, {312, 96}, {416, 0}, {520, 96}, {616, 0}};
+constexpr int PictureY = 32;
+constexpr int PictureSize = 64;
+constexpr int LevelUpY = 144;
+constexpr int NameLength = 9;
+
+constexpr QStringView PalkkaaHint =
+    u"Voit palkata itsellesi lisää sotilaita, jos entiset ovat kuolleet tai olet erottanut heidät. "
+    u"Valitset vain haluamasi sotilaan ja painat \"Osta\"!";
+constexpr QStringView ErotaHint =
+    u"Voit erottaa sotilaitasi, jos haluat saada ryhmään tilaa. Valitsen sotilaan, jonka haluat erottaa, "
+    u"ja painat \"Erota\"! Sankaria ei voi erottaa!";
+constexpr QStringView KauppaHint1 =
+    u"Kaupasta voit ostaa tavaraa ja parannuttaa sotilaitasi. Voit ostaa tavaran valitsemalla sen "
+    u"valikosta ja painamalla \"Osta\"!";
+constexpr QStringView KauppaHint2 =
+    u"Voit parantaa sotilaasi painamalla pientä, punaista ristiä. Voit myös herättää sotilaasi henkiin "
+    u"painamalla \"Herätä henkiin\" ja painamalla isoa, punaista ristiä, sen sotilaan kohdalla, jonka "
+    u"haluat herättää henkiin!";
+constexpr QStringView TaidotHint =
+    u"Taidoista näet sotilaidesi ominaisuuksia, kuten hengen, kokemuksen ja hyökkäykset ja taiat.";
+constexpr QStringView ValikkoHint =
+    u"Asetukset-valikosta voit ladata ja tallentaa pelisi, aloittaa uuden pelin tai poistaa vanhan. "
+    u"Voit myös siirtyä Asetukset-valikkoon ja valita sieltä, näytetäänkö vihjeitä, minne haluat "
+    u"tallentaa pelisi ja missä pelin kuvat sijaitsevat.";
+constexpr QStringView TehtavatHint1 =
+    u"Voit valita mihin taisteluun haluat mennä mukaan. Kun teet urotyön, pääset seuraavalle "
+    u"vaikeustasolle! 3 on viimeinen vaikeustaso!";
+constexpr QStringView TehtavatHint2 =
+    u"Palkkatyöt ovat helppoja ja niistä saa rahaa, mutta uniikki-esineitä voi saada vain taisteluista "
+    u"ja urotyöstä!";
+
+constexpr QStringView NoHeroMessage =
+    u"Sinulla ei ole sankaria! Lataa vanha peli tai aloita uusi Asetukset-valikosta!";
+constexpr QStringView NobodyHiredMessage = u"Et ole palkannut ketään!";
+constexpr QStringView ScreenTooSmallMessage =
+    u"Näyttösi resoluutio on liian pieni. Ohjelma vaatii toimiakseen ainakin 800x600. "
+    u"Muuta näytön asetuksia ja kokeile sitten uudelleen.";
+constexpr QStringView ExitQuestion = u"Haluatko varmasti poistua pelistä?";
+
+bool ScreenLargeEnough()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QSize size = screen ? screen->size() : QSize();
+    return size.width() >= MinimumScreen.width() && size.height() >= MinimumScreen.height();
+}
+
+QPushButton *MakeButton(const QString &caption, QPoint pos, QWidget *parent)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setGeometry(QRect(pos, QSize(121, 33)));
+    return button;
+}
+
+} // namespace
+
+TForm1::TForm1()
+    : Label8(new QLabel(u"Rahaa:"_s, this))
+    , Label9(new QLabel(u"0"_s, this))
+    , Panel1(new QFrame(this))
+    , Label1(new QLabel(Panel1))
+    , Timer1(new QTimer(this))
+    , MediaPlayer1(*Timer1)
+{
+    setObjectName(u"Form1"_s);
+    Look::SetUpWindow(*this, u"Rilmavos"_s, {752, 453});
+    setWindowIcon(QIcon(u":/icons/rilmavos.png"_s));
+    if (!ScreenLargeEnough()) {
+        ModalHost::Instance().ShowMessage(nullptr, ScreenTooSmallMessage.toString());
+        m_terminateRequested = true;
+    }
+    CreateSlotControls();
+    Label8->setGeometry(8, 344, 90, 24);
+    Label9->setGeometry(104, 344, 200, 24);
+    Look::SetTextColour(*Label9, Look::Yellow);
+    static_cast<QFrame *>(Panel1)->setFrameShape(QFrame::Panel);
+    static_cast<QFrame *>(Panel1)->setFrameShadow(QFrame::Raised);
+    Panel1->setGeometry(8, 416, 737, 33);
+    Label1->setGeometry(8, 6, 721, 21);
+    Look::SetPixelSize(*Label1, Look::SmallFontPixels);
+    CreateButtons();
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    UpdateTownView();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::CreateSlotControls()
+{
+    for (int slot = 1; slot <= SlotCount; ++slot) {
+        Image[slot] = new TClickLabel({}, this, slot);
+        Image[slot]->setObjectName(u"Image%1"_s.arg(slot));
+        Image[slot]->setGeometry(SlotX[slot], PictureY, PictureSize, PictureSize);
+        connect(Image[slot], &TClickLabel::clicked, this, &TForm1::Image1Click);
+
+        NameEdit[slot] = new QLineEdit(State.NameEdits[slot], this);
+        NameEdit[slot]->setObjectName(u"H%1NameEdit"_s.arg(slot));
+        NameEdit[slot]->setGeometry(QRect(NameEditPos[slot], QSize(112, 26)));
+        NameEdit[slot]->setFrame(false);
+        NameEdit[slot]->setMaxLength(NameLength);
+        NameEdit[slot]->setValidator(new Win1252Validator(NameEdit[slot]));
+        Look::SetBackground(*NameEdit[slot], Look::Green);
+        connect(NameEdit[slot], &QLineEdit::textChanged, this,
+                [this, slot](const QString &text) { State.NameEdits[slot] = text; });
+        connect(NameEdit[slot], &QLineEdit::editingFinished, this, &TForm1::H1NameEditExit);
+
+        LVLUpLBL[slot] = new TClickLabel(u"lvl +"_s, this, slot);
+        LVLUpLBL[slot]->setObjectName(u"Hero%1LVLUpLBL"_s.arg(slot));
+        LVLUpLBL[slot]->setGeometry(SlotX[slot], LevelUpY, PictureSize, 24);
+        LVLUpLBL[slot]->setCursor(Qt::PointingHandCursor);
+        Look::SetTextColour(*LVLUpLBL[slot], Look::Yellow);
+        connect(LVLUpLBL[slot], &TClickLabel::clicked, this, &TForm1::Hero1LVLUpLBLClick);
+    }
+}
+
+void TForm1::CreateButtons()
+{
+    Button4 = MakeButton(u"Palkkaa"_s, {8, 376}, this);
+    Button1 = MakeButton(u"Erota"_s, {144, 376}, this);
+    Button5 = MakeButton(u"Kauppa"_s, {280, 376}, this);
+    Button6 = MakeButton(u"Taidot"_s, {408, 376}, this);
+    Button3 = MakeButton(u"Valikko"_s, {640, 336}, this);
+    Button2 = MakeButton(u"Tehtävät"_s, {640, 376}, this);
+    Button3->setFixedWidth(104);
+    Button2->setFixedWidth(104);
+    // Enter presses "Tehtävät".
+    Button2->setDefault(true);
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+    connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
+}
+
+void TForm1::ShowAtStart()
+{
+    Look::CentreOnScreen(*this);
+    show();
+    FormActivate();
+}
+
+void TForm1::FormActivate()
+{
+    StoreHeroNames();
+    const SettingsStore store;
+    Form10->LoadSettings(store.ReadAll());
+    QString error;
+    if (!store.MarkUsed(&error))
+        ModalHost::Instance().ShowMessage(this, error);
+    LoadPictures();
+    RefreshSlotPictures();
+    Label1->clear();
+}
+
+void TForm1::ResetGame()
+{
+    ::ResetGame(State);
+    // The edits changed under the player's hands: a battle must not show the old names.
+    StoreHeroNames();
+    Form2->Button2->hide();
+    UpdateTownView();
+}
+
+void TForm1::NewGame()
+{
+    StartNewGame(State);
+    StoreHeroNames();
+    Form2->Button2->hide();
+    UpdateTownView();
+}
+
+void TForm1::StoreHeroNames()
+{
+    ::StoreHeroNames(State);
+}
+
+QString TForm1::HeroStatusText(int slot) const
+{
+    return ::HeroStatusText(State, slot);
+}
+
+void TForm1::LoadPictures()
+{
+    Pictures = ::LoadPictures(Form10->Edit2->text());
+    Form4->EnemyPictures = Pictures.EnemyPictures;
+    Form4->FallenEnemyPictures = Pictures.FallenEnemyPictures;
+}
+
+void TForm1::RefreshSlotPictures()
+{
+    ::RefreshSlotPictures(Pictures, State);
+    for (int slot = 1; slot <= SlotCount; ++slot)
+        Image[slot]->setPixmap(QPixmap::fromImage(Pictures.SlotImages[slot]));
+}
+
+void TForm1::UpdateTownView()
+{
+    for (int slot = 1; slot <= SlotCount; ++slot) {
+        Image[slot]->setVisible(State.Occupied[slot]);
+        NameEdit[slot]->setVisible(State.Occupied[slot]);
+        if (NameEdit[slot]->text() != State.NameEdits[slot])
+            NameEdit[slot]->setText(State.NameEdits[slot]);
+        LVLUpLBL[slot]->setVisible(State.LevelUpMark[slot]);
+    }
+    Label9->setText(QString::number(State.Rahat));
+    Label8->setVisible(State.GameBegun);
+    Label9->setVisible(State.GameBegun);
+    for (QPushButton *button : {Button1, Button2, Button4, Button5, Button6})
+        button->setEnabled(State.GameBegun);
+}
+
+void TForm1::Image1Click(int tag)
+{
+    Label1->setText(SlotStatusLine(State, tag));
+}
+
+void TForm1::H1NameEditExit()
+{
+    StoreHeroNames();
+}
+
+void TForm1::Hero1LVLUpLBLClick(int tag)
+{
+    Form8->ShownSlot = tag;
+    Form8->ShowModal();
+}
+
+void TForm1::ShowHints(std::initializer_list<QStringView> hints)
+{
+    if (!Form10->CheckBox1->isChecked())
+        return;
+    for (QStringView hint : hints)
+        ModalHost::Instance().ShowMessage(this, hint.toString());
+}
+
+void TForm1::ShowNoHeroMessage()
+{
+    ModalHost::Instance().ShowMessage(this, NoHeroMessage.toString());
+}
+
+void TForm1::Button1Click()
+{
+    ShowHints({ErotaHint});
+    if (!IsGameRunning(State))
+        ShowNoHeroMessage();
+    else if (IsOccupiedByAnyHireling(State))
+        Form6->ShowModal();
+    else
+        ModalHost::Instance().ShowMessage(this, NobodyHiredMessage.toString());
+}
+
+void TForm1::Button2Click()
+{
+    ShowHints({TehtavatHint1, TehtavatHint2});
+    Form3->ShowModal();
+}
+
+void TForm1::Button3Click()
+{
+    ShowHints({ValikkoHint});
+    Form2->Open();
+}
+
+void TForm1::Button4Click()
+{
+    ShowHints({PalkkaaHint});
+    Form5->ShowModal();
+}
+
+void TForm1::Button5Click()
+{
+    ShowHints({KauppaHint1, KauppaHint2});
+    if (!IsGameRunning(State))
+        ShowNoHeroMessage();
+    else
+        Form7->ShowModal();
+}
+
+void TForm1::Button6Click()
+{
+    ShowHints({TaidotHint});
+    Form8->LevelUpSlot = 0;
+    Form8->ShowModal();
+}
+
+void TForm1::Timer1Timer()
+{
+    MediaPlayer1.Timer1Timer();
+}
+
+bool TForm1::FormCloseQuery()
+{
+    return Form9->Ask(ExitQuestion.toString());
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    if (FormCloseQuery())
+        event->accept();
+    else
+        event->ignore();
+}

@@ -1,0 +1,158 @@
+#include "Unit10.h"
+
+#include "Forms.h"
+#include "Look.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString DefaultSavePath = u"C:\\Rilmavos\\Rilmavos.rmv"_s;
+const QString DefaultPicturePath = u"C:\\Rilmavos\\Kuva1.bmp"_s;
+
+const FileDialogRequest SaveFileDialog{u"Tallennustiedosto (rmv)|*.rmv"_s, u"rmv"_s, {}};
+const FileDialogRequest PictureDialog{u"bittikartta(*.bmp)|*.bmp"_s, u"bmp"_s, {}};
+const FileDialogRequest MusicDialog{u"Aaltoääni(*.wav)|*.wav|MP3|*.mp3|Kaikki tiedostot|*.*"_s, u"wav"_s, {}};
+const FileDialogRequest DuelFileDialog{u"Rilmavos Tallennus|*.rmv|Kaikki Tiedostot|*.*"_s, u"rmv"_s, {}};
+
+constexpr int LabelX = 8;
+constexpr int EditX = 232;
+constexpr int EditWidth = 384;
+constexpr int BrowseX = 632;
+constexpr int RowHeight = 28;
+
+void AddBevel(QWidget *parent, int y)
+{
+    auto *bevel = new QFrame(parent);
+    bevel->setFrameShape(QFrame::HLine);
+    bevel->setFrameShadow(QFrame::Sunken);
+    bevel->setGeometry(8, y, 736, 4);
+}
+
+} // namespace
+
+TForm10::TForm10()
+    : CheckBox1(new QCheckBox(u"Näytä vihjeitä"_s, this))
+    , RadioButton1(new QRadioButton(u"On"_s, this))
+    , RadioButton2(new QRadioButton(u"Off"_s, this))
+{
+    setObjectName(u"Form10"_s);
+    Look::SetUpWindow(*this, u"Rilmavos-Asetukset"_s, {752, 495});
+    CheckBox1->setGeometry(LabelX, 8, 300, RowHeight);
+    CheckBox1->setChecked(true);
+
+    Edit1 = AddRow(48, u"Tallennustiedosto:"_s, DefaultSavePath);
+    AddBrowseButton(1, 48, Edit1, SaveFileDialog, true);
+    Edit2 = AddRow(88, u"Kuva1:"_s, DefaultPicturePath);
+    AddBrowseButton(2, 88, Edit2, PictureDialog);
+    AddBevel(this, 128);
+
+    AddLabel(140, u"Musiikki:"_s);
+    RadioButton1->setGeometry(EditX, 140, 80, RowHeight);
+    RadioButton2->setGeometry(EditX + 96, 140, 80, RowHeight);
+    RadioButton2->setChecked(true);
+    auto *group = new QButtonGroup(this);
+    group->addButton(RadioButton1);
+    group->addButton(RadioButton2);
+    connect(RadioButton2, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked)
+            RadioButton2Click();
+    });
+
+    Edit3 = AddRow(180, u"Kaupungissa"_s, {});
+    AddBrowseButton(3, 180, Edit3, MusicDialog);
+    Edit4 = AddRow(220, u"Taistelussa"_s, {});
+    AddBrowseButton(4, 220, Edit4, MusicDialog);
+    Edit7 = AddRow(260, u"Kaksintaistelussa"_s, {});
+    // The duel-music dialog remembers the file it last chose instead.
+    AddBrowseButton(7, 260, Edit7, MusicDialog, false, false);
+    AddBevel(this, 300);
+
+    AddLabel(312, u"Kaksintaistelu:"_s);
+    Edit5 = AddRow(352, u"Tallennus1:"_s, DefaultSavePath);
+    AddBrowseButton(5, 352, Edit5, DuelFileDialog);
+    Edit6 = AddRow(392, u"Tallennus2:"_s, DefaultSavePath);
+    AddBrowseButton(6, 392, Edit6, DuelFileDialog);
+}
+
+void TForm10::AddLabel(int y, const QString &caption)
+{
+    (new QLabel(caption, this))->setGeometry(LabelX, y, EditX - LabelX - 8, RowHeight);
+}
+
+QLineEdit *TForm10::AddRow(int y, const QString &caption, const QString &initialText)
+{
+    AddLabel(y, caption);
+    auto *edit = new QLineEdit(initialText, this);
+    edit->setGeometry(EditX, y, EditWidth, RowHeight);
+    return edit;
+}
+
+void TForm10::AddBrowseButton(int tag, int y, QLineEdit *edit, FileDialogRequest dialog, bool saveDialog,
+                              bool startsAtEdit)
+{
+    auto *button = new QPushButton(u"Selaa..."_s, this);
+    button->setObjectName(u"Button%1"_s.arg(tag));
+    button->setGeometry(BrowseX, y, 112, RowHeight);
+    connect(button, &QPushButton::clicked, this, [this, tag] { Button1Click(tag); });
+    m_rows[tag] = BrowseRow{edit, button, std::move(dialog), saveDialog, startsAtEdit};
+}
+
+void TForm10::LoadSettings(const Settings &settings)
+{
+    CheckBox1->setChecked(settings.ShowHints);
+    RadioButton1->setChecked(settings.MusicOn);
+    Edit1->setText(settings.SavePath);
+    Edit2->setText(settings.PicturePath);
+    Edit3->setText(settings.TownTrack);
+    Edit4->setText(settings.BattleTrack);
+    Edit7->setText(settings.DuelTrack);
+    Edit5->setText(settings.DuelPath1);
+    Edit6->setText(settings.DuelPath2);
+    // Checking "Off" runs its handler, which keeps the loop timer off.
+    RadioButton2->setChecked(!RadioButton1->isChecked());
+}
+
+Settings TForm10::CurrentSettings() const
+{
+    return Settings{CheckBox1->isChecked(), RadioButton1->isChecked(), Edit1->text(), Edit2->text(),
+                    Edit3->text(), Edit4->text(), Edit7->text(), Edit5->text(), Edit6->text()};
+}
+
+void TForm10::FormActivate()
+{
+    for (BrowseRow &row : m_rows)
+        if (row.edit && row.startsAtEdit)
+            row.dialog.initialFile = row.edit->text();
+}
+
+void TForm10::Button1Click(int tag)
+{
+    BrowseRow &row = m_rows.at(tag);
+    ModalHost &host = ModalHost::Instance();
+    const QString chosen = row.saveDialog ? host.SaveFileName(this, row.dialog) : host.OpenFileName(this, row.dialog);
+    if (chosen.isEmpty())
+        return;
+    row.edit->setText(chosen);
+    row.dialog.initialFile = chosen;
+}
+
+void TForm10::RadioButton2Click()
+{
+    Form1->MediaPlayer1.StopMusic();
+}
+
+void TForm10::FormClose()
+{
+    QString error;
+    if (!SettingsStore().WriteAll(CurrentSettings(), &error))
+        ModalHost::Instance().ShowMessage(this, error);
+}

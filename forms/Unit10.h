@@ -1,0 +1,62 @@
+#pragma once
+
+#include "FormBase.h"
+#include "ModalHost.h"
+#include "SettingsStore.h"
+
+#include <array>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+// The settings window. While the game runs its controls are the settings: every other
+// window reads the current value here.
+class TForm10 : public TModalForm
+{
+    Q_OBJECT
+
+public:
+    TForm10();
+
+    // The store's values into the controls, as the town does at start.
+    void LoadSettings(const Settings &settings);
+    [[nodiscard]] Settings CurrentSettings() const;
+
+    void Button1Click(int tag); // "Selaa..." of every row
+    void RadioButton2Click();
+
+    QCheckBox *CheckBox1;
+    QLineEdit *Edit1; // save file
+    QLineEdit *Edit2; // picture path
+    QRadioButton *RadioButton1; // "On"
+    QRadioButton *RadioButton2; // "Off"
+    QLineEdit *Edit3; // town music
+    QLineEdit *Edit4; // battle music
+    QLineEdit *Edit7; // duel music
+    QLineEdit *Edit5; // first duel save file
+    QLineEdit *Edit6; // second duel save file
+
+protected:
+    void FormActivate() override;
+    void FormClose() override;
+
+private:
+    struct BrowseRow
+    {
+        QLineEdit *edit = nullptr;
+        QPushButton *button = nullptr;
+        FileDialogRequest dialog;
+        bool saveDialog = false;
+        bool startsAtEdit = true;
+    };
+
+    void AddLabel(int y, const QString &caption);
+    QLineEdit *AddRow(int y, const QString &caption, const QString &initialText);
+    void AddBrowseButton(int tag, int y, QLineEdit *edit, FileDialogRequest dialog, bool saveDialog = false,
+                         bool startsAtEdit = true);
+
+    std::array<BrowseRow, 8> m_rows; // by button number 1..7
+};

@@ -1,0 +1,297 @@
+#include "Unit2.h"
+
+#include "ClickLabel.h"
+#include "Forms.h"
+#include "IniFile.h"
+#include "Look.h"
+#include "ModalHost.h"
+#include "PathMap.h"
+#include "SaveGame.h"
+#include "SettingsStore.h"
+#include "SlotRoles.h"
+#include "Win1252Validator.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr int RowHeight = 24;
+constexpr int SlotNameLength = 30;
+
+constexpr QStringView NoSaveMessage = u"Tallennusta ei löydy!";
+constexpr QStringView NoSaveToDeleteMessage =
+    u"Tallennusta ei löydy! Tarkista, että olet valinnut oikean tallennuspaikan!";
+constexpr QStringView CreditsText = u"Rilmavos – suunnittelu, ohjelmointi ja kuvat: Rilmavos-tiimi";
+
+// The credits slide in from the left, rest, and slide back out.
+constexpr int CreditsStartX = -498;
+constexpr int CreditsEndX = -508;
+constexpr int CreditsRestX = 152;
+constexpr int CreditsStep = 10;
+constexpr int CreditsRestTicks = 10; // one second of 100 ms ticks
+
+QPushButton *MakeButton(const QString &caption, QPoint pos, QWidget *parent)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setGeometry(QRect(pos, QSize(137, 25)));
+    return button;
+}
+
+} // namespace
+
+TForm2::TForm2()
+    : Label12(new QLabel(u"Tallenna nimellä:"_s, this))
+    , Edit1(new QLineEdit(u"Tallennus1"_s, this))
+    , Label14(new QLabel(CreditsText.toString(), this))
+    , Timer1(new QTimer(this))
+{
+    setObjectName(u"Form2"_s);
+    Look::SetUpWindow(*this, u"Rilmavos - Asetukset"_s, {752, 453});
+    CreateSlotRows();
+    Label12->setGeometry(0, 280, 210, RowHeight);
+    Label12->hide();
+    Edit1->setGeometry(216, 272, 380, 28);
+    Edit1->setMaxLength(SlotNameLength);
+    Edit1->setValidator(new Win1252Validator(Edit1));
+    Look::SetBackground(*Edit1, Look::Blue);
+    Look::SetTextColour(*Edit1, Qt::white);
+    Edit1->hide();
+    Label14->setGeometry(CreditsRestX, 392, 495, RowHeight);
+    Label14->hide();
+    CreateButtons();
+    Timer1->setInterval(100);
+    connect(Timer1, &QTimer::timeout, this, &TForm2::Timer1Timer);
+}
+
+void TForm2::CreateSlotRows()
+{
+    for (int n = 1; n <= SlotsInFile; ++n) {
+        const int y = (n - 1) * RowHeight;
+        RadioButton[n] = new QRadioButton(QString::number(n), this);
+        RadioButton[n]->setObjectName(u"RadioButton%1"_s.arg(n));
+        RadioButton[n]->setLayoutDirection(Qt::RightToLeft); // caption left of the button
+        RadioButton[n]->setGeometry(0, y, 50, RowHeight);
+        Label[n] = new TClickLabel(u"(Tyhjä)"_s, this, n);
+        Label[n]->setObjectName(u"Label%1"_s.arg(n));
+        Label[n]->setGeometry(56, y, 540, RowHeight);
+        connect(Label[n], &TClickLabel::clicked, this, &TForm2::Label1Click);
+    }
+    RadioButton[1]->setChecked(true);
+}
+
+void TForm2::CreateButtons()
+{
+    Button1 = MakeButton(u"Lataa"_s, {608, 8}, this);
+    Button5 = MakeButton(u"Poista"_s, {608, 216}, this);
+    Button3 = MakeButton(u"Asetukset..."_s, {0, 336}, this);
+    Button4 = MakeButton(u"Uusi peli"_s, {0, 424}, this);
+    Button6 = MakeButton(u"Kaksintaistelu"_s, {152, 424}, this);
+    Button7 = MakeButton(u"Tietoja"_s, {344, 424}, this);
+    Button2 = MakeButton(u"Tallenna"_s, {608, 424}, this);
+    Button6->setFixedWidth(180);
+    Look::SetTextColour(*Button6, Qt::black);
+    Button2->hide();
+    connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm2::Button3Click);
+    connect(Button4, &QPushButton::clicked, this, &TForm2::Button4Click);
+    connect(Button5, &QPushButton::clicked, this, &TForm2::Button5Click);
+    connect(Button6, &QPushButton::clicked, this, &TForm2::Button6Click);
+    connect(Button7, &QPushButton::clicked, this, &TForm2::Button7Click);
+}
+
+void TForm2::Open()
+{
+    const SettingsStore store;
+    Form1->SaveFilePath = store.ReadMenuSavePath();
+    Form10->CheckBox1->setChecked(store.ReadShowHints());
+    Form10->Edit1->setText(Form1->SaveFilePath);
+    ListSlots(Form1->SaveFilePath, true);
+    ShowModal();
+}
+
+void TForm2::ListSlots(const QString &saveFilePath, bool withRemembered)
+{
+    IniDocument file;
+    QString error;
+    if (!file.load(MapPath(saveFilePath), &error))
+        ModalHost::Instance().ShowMessage(this, error);
+    const SlotListing listing = ::ListSlots(file);
+    for (int n = 1; n <= SlotsInFile; ++n)
+        Label[n]->setText(listing.names[n]);
+    if (!withRemembered)
+        return;
+    Edit1->setText(listing.lastName);
+    if (listing.lastNumber >= 1 && listing.lastNumber <= SlotsInFile)
+        Label1Click(listing.lastNumber);
+}
+
+void TForm2::FormActivate()
+{
+    if (!Form1->State.Occupied[HeroSlot])
+        return;
+    Button2->show();
+    Edit1->show();
+    Label12->show();
+    Edit1->setFocus();
+}
+
+void TForm2::Label1Click(int tag)
+{
+    RadioButton.at(tag)->setChecked(true);
+}
+
+int TForm2::CheckedSlot() const
+{
+    for (int n = 1; n <= SlotsInFile; ++n)
+        if (RadioButton[n]->isChecked())
+            return n;
+    return 1;
+}
+
+QString TForm2::SavePathInUse() const
+{
+    return Form10->Edit1->text();
+}
+
+bool TForm2::ReadSaveFile(IniDocument &file)
+{
+    QString error;
+    if (file.load(MapPath(SavePathInUse()), &error))
+        return true;
+    ModalHost::Instance().ShowMessage(this, error);
+    return false;
+}
+
+bool TForm2::WriteSaveFile(const IniDocument &file)
+{
+    const QString path = SavePathInUse();
+    QString error;
+    if (PrepareFolderForWriting(path) && file.save(MapPath(path), &error))
+        return true;
+    if (error.isEmpty())
+        error = u"Tiedostoon \"%1\" ei voitu kirjoittaa."_s.arg(MapPath(path));
+    ModalHost::Instance().ShowMessage(this, error);
+    return false;
+}
+
+void TForm2::Button2Click()
+{
+    SlotSection = ::SlotSection(CheckedSlot());
+    IniDocument file;
+    if (ReadSaveFile(file)) {
+        const bool confirmed = !SlotExists(file, SlotSection)
+                               || Form9->Ask(u"Tämä tallennuspaikka on jo käytössä, "_s,
+                                             u"haluatko tallentaa tämän tallennuksen päälle?"_s);
+        if (confirmed) {
+            SaveSlot(file, SlotSection, Form1->State, Edit1->text());
+            WriteSaveFile(file);
+        }
+    }
+    Close();
+}
+
+void TForm2::Button1Click()
+{
+    SlotSection = ::SlotSection(CheckedSlot());
+    IniDocument file;
+    if (!ReadSaveFile(file))
+        return;
+    if (!SlotExists(file, SlotSection)) {
+        ModalHost::Instance().ShowMessage(this, NoSaveMessage.toString());
+        return;
+    }
+    if (IsGameRunning(Form1->State)
+        && !Form9->Ask(u"Sinulla on jo peli käynnissä,"_s, u"haluatko varmasti ladata tämän tallennuksen?"_s))
+        return;
+    GameState &state = Form1->State;
+    LoadSlot(file, SlotSection, state);
+    FinishLoad(state);
+    Form1->RefreshSlotPictures();
+    Form1->UpdateTownView();
+    Close();
+}
+
+void TForm2::Button5Click()
+{
+    SlotSection = ::SlotSection(CheckedSlot());
+    IniDocument file;
+    if (!ReadSaveFile(file))
+        return;
+    if (!SlotExists(file, SlotSection)) {
+        ModalHost::Instance().ShowMessage(this, NoSaveToDeleteMessage.toString());
+        return;
+    }
+    if (!Form9->Ask(u"Haluatko varmasti poistaa tämän tallennuksen?"_s))
+        return;
+    EraseSlot(file, SlotSection);
+    if (WriteSaveFile(file))
+        Label[CheckedSlot()]->setText(u"(Tyhjä)"_s);
+}
+
+void TForm2::Button4Click()
+{
+    if (IsGameRunning(Form1->State)
+        && !Form9->Ask(u"Sinulla on jo peli käynnissä,"_s, u"haluatko varmasti aloittaa uuden pelin?"_s))
+        return;
+    Form1->NewGame();
+    Close();
+}
+
+void TForm2::Button3Click()
+{
+    Form10->ShowModal();
+    // The save path may have changed under the list.
+    ListSlots(SavePathInUse(), false);
+}
+
+void TForm2::Button6Click()
+{
+    Close();
+    Form11->ShowModal();
+}
+
+void TForm2::Button7Click()
+{
+    Label14->move(CreditsStartX, Label14->y());
+    m_creditsRestTicks = 0;
+    Label14->show();
+    Timer1->start();
+}
+
+void TForm2::Timer1Timer()
+{
+    const int x = Label14->x();
+    if (x == CreditsEndX) {
+        Label14->hide();
+        Label14->move(CreditsRestX, Label14->y());
+        m_creditsDirection = 0;
+        Timer1->stop();
+    } else if (x == CreditsRestX) {
+        // Rest a second without blocking the window, then turn back.
+        if (++m_creditsRestTicks < CreditsRestTicks)
+            return;
+        m_creditsRestTicks = 0;
+        Label14->move(CreditsRestX - CreditsStep, Label14->y());
+        m_creditsDirection = 1;
+    } else {
+        Label14->move(x + (m_creditsDirection == 0 ? CreditsStep : -CreditsStep), Label14->y());
+    }
+}
+
+void TForm2::FormClose()
+{
+    IniDocument file;
+    if (ReadSaveFile(file)) {
+        RememberMenu(file, Edit1->text(), CheckedSlot());
+        WriteSaveFile(file);
+    }
+    const Settings settings = Form10->CurrentSettings();
+    Form1->MediaPlayer1.PlayIfExists(settings.MusicOn && IsGameRunning(Form1->State), settings.TownTrack);
+}

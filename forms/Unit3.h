@@ -1,0 +1,11 @@
+#pragma once
+
+#include "FormBase.h"
+
+class TForm3 : public TModalForm
+{
+    Q_OBJECT
+
+public:
+    TForm3();
+};

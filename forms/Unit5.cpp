@@ -1,0 +1,11 @@
+#include "Unit5.h"
+
+#include "Look.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+TForm5::TForm5()
+{
+    setObjectName(u"Form5"_s);
+    Look::SetUpWindow(*this, u"Rilmavos - Palkkaaminen"_s, {632, 453});
+}

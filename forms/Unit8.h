@@ -1,0 +1,14 @@
+#pragma once
+
+#include "FormBase.h"
+
+class TForm8 : public TModalForm
+{
+    Q_OBJECT
+
+public:
+    TForm8();
+
+    int ShownSlot = 0;
+    int LevelUpSlot = 0;
+};

@@ -1,0 +1,15 @@
+#!/bin/sh
+# Installs what Rilmavos needs to build, run and test on Debian 12.
+set -eu
+if [ "$(id -u)" -ne 0 ]; then
+    exec sudo "$0" "$@"
+fi
+export DEBIAN_FRONTEND=noninteractive
+apt-get update
+# gstreamer1.0-plugins-base/-good: Qt's media player crashes without the base plug-ins and
+# cannot play wave files without the good ones. fonts-urw-base35: the calligraphic font.
+apt-get install -y --no-install-recommends \
+    cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev \
+    gstreamer1.0-plugins-base gstreamer1.0-plugins-good fonts-urw-base35 \
+    qt6-translations-l10n xvfb xauth xdotool x11-utils imagemagick \
+    clang libclang-rt-14-dev libbenchmark-dev

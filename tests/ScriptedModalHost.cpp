@@ -1,0 +1,85 @@
+#include "ScriptedModalHost.h"
+
+#include "Forms.h"
+
+#include <QLabel>
+
+using namespace Qt::Literals::StringLiterals;
+
+ScriptedModalHost::ScriptedModalHost()
+{
+    ModalHost::Install(this);
+}
+
+ScriptedModalHost::~ScriptedModalHost()
+{
+    ModalHost::Install(nullptr);
+}
+
+void ScriptedModalHost::ExpectModal(FormScript script)
+{
+    m_scripts.push_back(std::move(script));
+}
+
+void ScriptedModalHost::ExpectConfirmation(bool yes)
+{
+    ExpectModal([this, yes](TModalForm &form) {
+        if (&form != Form9) {
+            unexpected.append(u"expected the confirmation, got "_s + form.objectName());
+            return;
+        }
+        confirmations.append(Form9->Label1->text() + u'|' + Form9->Label2->text());
+        yes ? Form9->Button1Click() : Form9->Button2Click();
+    });
+}
+
+void ScriptedModalHost::QueueFileAnswer(const QString &path)
+{
+    m_fileAnswers.push_back(path);
+}
+
+void ScriptedModalHost::RunModal(TModalForm &form)
+{
+    shownForms.append(form.objectName());
+    RunActivationOf(form);
+    if (m_scripts.empty()) {
+        unexpected.append(u"no script for "_s + form.objectName());
+    } else {
+        const FormScript script = std::move(m_scripts.front());
+        m_scripts.pop_front();
+        script(form);
+    }
+    if (form.IsShowing())
+        form.Close();
+}
+
+void ScriptedModalHost::ShowMessage(QWidget *, const QString &text)
+{
+    messages.append(text);
+}
+
+QString ScriptedModalHost::NextFileAnswer(const FileDialogRequest &request)
+{
+    fileDialogs.append(request);
+    if (m_fileAnswers.empty()) {
+        unexpected.append(u"no answer for a file dialog"_s);
+        return {};
+    }
+    const QString answer = m_fileAnswers.front();
+    m_fileAnswers.pop_front();
+    return answer;
+}
+
+QString ScriptedModalHost::OpenFileName(QWidget *, const FileDialogRequest &request)
+{
+    return NextFileAnswer(request);
+}
+
+QString ScriptedModalHost::SaveFileName(QWidget *, const FileDialogRequest &request)
+{
+    return NextFileAnswer(request);
+}
+
+GameFixture::GameFixture() : windows(std::make_unique<GameWindows>()) {}
+
+GameFixture::~GameFixture() = default;

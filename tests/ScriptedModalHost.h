@@ -1,0 +1,58 @@
+#pragma once
+
+#include "ModalHost.h"
+
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+#include <memory>
+
+class GameWindows;
+class TModalForm;
+
+// Answers modal windows, message boxes and file dialogs from a script, so no test ever
+// waits in a nested event loop. Installs itself for its lifetime.
+class ScriptedModalHost final : public ModalHost
+{
+public:
+    using FormScript = std::function<void(TModalForm &)>;
+
+    ScriptedModalHost();
+    ~ScriptedModalHost() override;
+
+    // The next modal showing runs this while the form is shown; a form the script leaves
+    // open is closed as by Esc.
+    void ExpectModal(FormScript script);
+    // The next modal showing must be the confirmation dialog; answers it.
+    void ExpectConfirmation(bool yes);
+    void QueueFileAnswer(const QString &path);
+
+    QStringList messages;        // every message box's text, in order
+    QStringList shownForms;      // object names of the forms shown modally, in order
+    QStringList confirmations;   // the two lines of each question, joined by '|'
+    QStringList unexpected;      // showings and dialogs no script was there for
+
+    void ShowMessage(QWidget *parent, const QString &text) override;
+    QString OpenFileName(QWidget *parent, const FileDialogRequest &request) override;
+    QString SaveFileName(QWidget *parent, const FileDialogRequest &request) override;
+    QList<FileDialogRequest> fileDialogs;
+
+protected:
+    void RunModal(TModalForm &form) override;
+
+private:
+    QString NextFileAnswer(const FileDialogRequest &request);
+
+    std::deque<FormScript> m_scripts;
+    std::deque<QString> m_fileAnswers;
+};
+
+// The twelve windows with the scripted host in place, for a test function's lifetime.
+struct GameFixture
+{
+    GameFixture();
+    ~GameFixture();
+    ScriptedModalHost host;
+    std::unique_ptr<GameWindows> windows;
+};

@@ -1,0 +1,427 @@
+#include "ClickLabel.h"
+#include "Forms.h"
+#include "IniFile.h"
+#include "PathMap.h"
+#include "SaveGame.h"
+#include "ScriptedModalHost.h"
+#include "SettingsStore.h"
+#include "SlotRoles.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+class TestMenu : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void newGameFromNothingAsksNothing();
+    void newGameWhileRunningAsks_data();
+    void newGameWhileRunningAsks();
+    void exampleSlotThroughTheWindows();
+    void saveOverUsedSlotAnsweredNoWritesNothing();
+    void loadRestoresTheGameAndTheTown();
+    void loadWhileRunningAnsweredNoKeepsEverything();
+    void loadOrDeleteAnEmptySlot_data();
+    void loadOrDeleteAnEmptySlot();
+    void deleteRemovesTheSlotAndItsLists();
+    void rememberedChoices_data();
+    void rememberedChoices();
+    void failedSaveIsReported();
+    void unreadableSaveFileIsNeverOverwritten();
+    void settingsChangeRelistsTheSlots();
+    void creditsSlideInRestAndOut();
+    void townMusicStartsOnCloseOnlyWithAHero();
+
+private:
+    // The menu opened from the town, running the script while it is shown.
+    void OpenMenu(std::function<void()> script);
+    void UseSaveFile(const QString &path);
+    void StartGameThroughTheMenu();
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_savePath;
+    std::unique_ptr<GameFixture> m_game;
+};
+
+void TestMenu::init()
+{
+    m_game.reset();
+    QFile::remove(SettingsStore::DefaultFilePath());
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_savePath = m_dir->filePath(u"peli.rmv"_s);
+    m_game = std::make_unique<GameFixture>();
+    UseSaveFile(m_savePath);
+    Form1->FormActivate();
+    Form10->CheckBox1->setChecked(false);
+}
+
+void TestMenu::cleanup()
+{
+    QVERIFY2(m_game->host.unexpected.isEmpty(), qPrintable(m_game->host.unexpected.join(u'\n')));
+    m_game.reset();
+}
+
+void TestMenu::UseSaveFile(const QString &path)
+{
+    Settings settings = SettingsStore().ReadAll();
+    settings.SavePath = path;
+    settings.ShowHints = false;
+    QVERIFY(SettingsStore().WriteAll(settings));
+}
+
+void TestMenu::OpenMenu(std::function<void()> script)
+{
+    m_game->host.ExpectModal([script = std::move(script)](TModalForm &) { script(); });
+    Form1->Button3Click();
+}
+
+void TestMenu::StartGameThroughTheMenu()
+{
+    OpenMenu([] { Form2->Button4Click(); });
+}
+
+void TestMenu::newGameFromNothingAsksNothing()
+{
+    StartGameThroughTheMenu();
+    QVERIFY(m_game->host.confirmations.isEmpty());
+    QVERIFY(!Form2->IsShowing());
+    QVERIFY(!Form1->Image[HeroSlot]->isHidden());
+    QVERIFY(!Form1->NameEdit[HeroSlot]->isHidden());
+    QCOMPARE(Form1->Label9->text(), u"200"_s);
+    QVERIFY(!Form1->Label8->isHidden() && !Form1->Label9->isHidden());
+    for (QPushButton *button : {Form1->Button1, Form1->Button2, Form1->Button4, Form1->Button5, Form1->Button6})
+        QVERIFY(button->isEnabled());
+    // Closing the menu remembered its choices in the save file.
+    const IniDocument file = [&] { IniDocument f; f.load(m_savePath); return f; }();
+    QCOMPARE(file.readString(u"Tallennus", u"nimi", {}), u"Tallennus1"_s);
+    QCOMPARE(file.readInteger(u"TallennusV", u"Numero", 0), 1);
+}
+
+void TestMenu::newGameWhileRunningAsks_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("Kyllä") << true;
+    QTest::newRow("En") << false;
+}
+
+void TestMenu::newGameWhileRunningAsks()
+{
+    QFETCH(bool, yes);
+    StartGameThroughTheMenu();
+    Form1->State.Rahat = 5000;
+    bool menuStayedOpen = false;
+    OpenMenu([&] {
+        m_game->host.ExpectConfirmation(yes);
+        Form2->Button4Click();
+        menuStayedOpen = !Form2->CloseRequested();
+    });
+    QCOMPARE(m_game->host.confirmations,
+             QStringList{u"Sinulla on jo peli käynnissä,|haluatko varmasti aloittaa uuden pelin?"_s});
+    QCOMPARE(Form1->State.Rahat, yes ? 200 : 5000);
+    QCOMPARE(menuStayedOpen, !yes);
+}
+
+void TestMenu::exampleSlotThroughTheWindows()
+{
+    UseSaveFile(m_dir->filePath(u"toinen.rmv"_s));
+    StartGameThroughTheMenu();
+    UseSaveFile(m_savePath);
+    OpenMenu([] {
+        QVERIFY(!Form2->Button2->isHidden());
+        Form2->Edit1->setText(u"Eka peli"_s);
+        QTest::mouseClick(Form2->Label[2], Qt::LeftButton);
+        Form2->Button2Click();
+    });
+    QCOMPARE(ReadAll(m_savePath), ReadAll(QStringLiteral(RILMAVOS_TEST_DATA "/example_slot2.rmv")));
+}
+
+void TestMenu::saveOverUsedSlotAnsweredNoWritesNothing()
+{
+    StartGameThroughTheMenu();
+    OpenMenu([] { Form2->Button2Click(); });
+    const QByteArray saved = ReadAll(m_savePath);
+    Form1->State.Rahat = 12345;
+    bool closed = false;
+    OpenMenu([&] {
+        m_game->host.ExpectConfirmation(false);
+        Form2->Edit1->setText(u"Tallennus1"_s);
+        Form2->Button2Click();
+        closed = Form2->CloseRequested();
+    });
+    QCOMPARE(m_game->host.confirmations,
+             QStringList{u"Tämä tallennuspaikka on jo käytössä, |haluatko tallentaa tämän tallennuksen päälle?"_s});
+    QVERIFY(closed);
+    QCOMPARE(ReadAll(m_savePath), saved);
+}
+
+void TestMenu::loadRestoresTheGameAndTheTown()
+{
+    StartGameThroughTheMenu();
+    GameState &state = Form1->State;
+    state.Heroes[5] = TGameCharacter{30, 30, 1120, 6, 12, 3, 4, u"Jousimies"_s, {}};
+    state.Heroes[6] = TGameCharacter{0, 40, 50, 4, 0, 2, 2, u"Parantaja"_s, {}}; // fallen
+    state.Occupied[5] = state.Occupied[6] = true;
+    Form1->NameEdit[5]->setText(u"Ärjy"_s);
+    Form1->NameEdit[3]->setText(u"Öljynen"_s);
+    state.Rahat = 777;
+    OpenMenu([] {
+        Form2->Label1Click(4);
+        Form2->Button2Click();
+    });
+
+    // Something else happens, then the slot comes back.
+    Form1->NameEdit[3]->setText(u"Muu"_s);
+    state.Rahat = 1;
+    state.Occupied[7] = true;
+    state.Heroes[7] = TGameCharacter{50, 50, 0, 9, 0, 5, 1, u"Barbaari"_s, {}};
+    Form1->UpdateTownView();
+    OpenMenu([this] {
+        m_game->host.ExpectConfirmation(true);
+        Form2->Label1Click(4);
+        Form2->Button1Click();
+    });
+
+    QCOMPARE(state.Rahat, 777);
+    QCOMPARE(Form1->Label9->text(), u"777"_s);
+    QCOMPARE(Form1->NameEdit[3]->text(), u"Öljynen"_s);
+    QCOMPARE(state.Heroes[3].Nimi, u"Öljynen"_s); // a battle would show the loaded names
+    QCOMPARE(state.Heroes[5].Nimi, u"Ärjy"_s);
+    for (int slot = 1; slot <= SlotCount; ++slot) {
+        const bool shown = slot == 3 || slot == 5;
+        QCOMPARE(Form1->Image[slot]->isHidden(), !shown);
+        QCOMPARE(Form1->NameEdit[slot]->isHidden(), !shown);
+        QCOMPARE(Form1->LVLUpLBL[slot]->isHidden(), slot != 5); // 1120 experience at level 4 is not enough
+    }
+    QCOMPARE(state.Heroes[7].Tyyppi, u"Barbaari"_s);
+    QCOMPARE(state.Heroes[7].Henki, 0);
+    for (QPushButton *button : {Form1->Button1, Form1->Button2, Form1->Button4, Form1->Button5, Form1->Button6})
+        QVERIFY(button->isEnabled());
+}
+
+void TestMenu::loadWhileRunningAnsweredNoKeepsEverything()
+{
+    StartGameThroughTheMenu();
+    OpenMenu([] { Form2->Button2Click(); });
+    Form1->State.Rahat = 4242;
+    const GameState before = Form1->State;
+    bool menuStayedOpen = false;
+    OpenMenu([&] {
+        m_game->host.ExpectConfirmation(false);
+        Form2->Button1Click();
+        menuStayedOpen = !Form2->CloseRequested();
+    });
+    QVERIFY(menuStayedOpen);
+    QCOMPARE(m_game->host.confirmations,
+             QStringList{u"Sinulla on jo peli käynnissä,|haluatko varmasti ladata tämän tallennuksen?"_s});
+    QVERIFY(Form1->State == before);
+}
+
+void TestMenu::loadOrDeleteAnEmptySlot_data()
+{
+    QTest::addColumn<bool>("load");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("load") << true << u"Tallennusta ei löydy!"_s;
+    QTest::newRow("delete") << false
+                            << u"Tallennusta ei löydy! Tarkista, että olet valinnut oikean tallennuspaikan!"_s;
+}
+
+void TestMenu::loadOrDeleteAnEmptySlot()
+{
+    QFETCH(bool, load);
+    QFETCH(QString, message);
+    // Keys without "Olemassa" do not make a slot.
+    WriteAll(m_savePath, "[Tallennus1]\r\nTNimi=Haamu\r\nRahat=99\r\n");
+    bool menuStayedOpen = false;
+    OpenMenu([&] {
+        load ? Form2->Button1Click() : Form2->Button5Click();
+        menuStayedOpen = !Form2->CloseRequested();
+    });
+    QVERIFY(menuStayedOpen);
+    QCOMPARE(m_game->host.messages, QStringList{message});
+    QVERIFY(m_game->host.confirmations.isEmpty());
+    QVERIFY(!IsGameRunning(Form1->State));
+}
+
+void TestMenu::deleteRemovesTheSlotAndItsLists()
+{
+    StartGameThroughTheMenu();
+    Form1->State.Tavarat = QStringList{u"Voimapullo"_s};
+    for (int slot : {3, 4})
+        OpenMenu([slot] {
+            Form2->Label1Click(slot);
+            Form2->Edit1->setText(u"Peli %1"_s.arg(slot));
+            Form2->Button2Click();
+        });
+    QString labelAfter;
+    OpenMenu([&] {
+        m_game->host.ExpectConfirmation(true);
+        Form2->Label1Click(4);
+        Form2->Button5Click();
+        labelAfter = Form2->Label[4]->text();
+    });
+    QCOMPARE(m_game->host.confirmations, QStringList{u"Haluatko varmasti poistaa tämän tallennuksen?|"_s});
+    QCOMPARE(labelAfter, u"(Tyhjä)"_s);
+    IniDocument file;
+    QVERIFY(file.load(m_savePath));
+    QVERIFY(!file.hasSection(u"Tallennus4"));
+    for (int k = 1; k <= ListCount; ++k)
+        QVERIFY(!file.hasSection(u"Tallennus4C%1"_s.arg(k)));
+    QVERIFY(SlotExists(file, u"Tallennus3"));
+    QCOMPARE(file.readString(u"Tallennus3C1", u"Line1", {}), u"Voimapullo"_s);
+}
+
+void TestMenu::rememberedChoices_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("checked");
+    QTest::newRow("remembered") << QByteArray("[Tallennus]\r\nnimi=Oma\r\n[TallennusV]\r\nNumero=7\r\n") << u"Oma"_s << 7;
+    QTest::newRow("Numero 11 keeps the selection") << QByteArray("[TallennusV]\r\nNumero=11\r\n") << u"Tallennus1"_s << 3;
+    QTest::newRow("Numero 0 keeps the selection") << QByteArray("[TallennusV]\r\nNumero=0\r\n") << u"Tallennus1"_s << 3;
+    QTest::newRow("hex Numero") << QByteArray("[TallennusV]\r\nNumero=$A\r\n") << u"Tallennus1"_s << 10;
+    QTest::newRow("no file: slot 1") << QByteArray() << u"Tallennus1"_s << 1;
+}
+
+void TestMenu::rememberedChoices()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, name);
+    QFETCH(int, checked);
+    if (!file.isEmpty())
+        WriteAll(m_savePath, file);
+    Form2->RadioButton[3]->setChecked(true);
+    QString shownName;
+    int shownChecked = 0;
+    OpenMenu([&] {
+        shownName = Form2->Edit1->text();
+        for (int n = 1; n <= TForm2::SlotsInFile; ++n)
+            if (Form2->RadioButton[n]->isChecked())
+                shownChecked = n;
+    });
+    QCOMPARE(shownName, name);
+    QCOMPARE(shownChecked, checked);
+}
+
+void TestMenu::failedSaveIsReported()
+{
+    StartGameThroughTheMenu();
+    // A regular file where the save file's folder should be.
+    const QString blocked = m_dir->filePath(u"tiedosto"_s);
+    WriteAll(blocked, "x");
+    UseSaveFile(blocked + u"/peli.rmv"_s);
+    bool closed = false;
+    OpenMenu([&] {
+        m_game->host.messages.clear();
+        Form2->Button2Click();
+        closed = Form2->CloseRequested();
+    });
+    QVERIFY(closed);
+    QVERIFY(!m_game->host.messages.isEmpty());
+    QVERIFY2(m_game->host.messages.constFirst().contains(blocked + u"/peli.rmv"_s),
+             qPrintable(m_game->host.messages.join(u'\n')));
+    QCOMPARE(ReadAll(blocked), QByteArray("x"));
+}
+
+void TestMenu::unreadableSaveFileIsNeverOverwritten()
+{
+    // A folder stands where the save file should be: it cannot be read, so nothing is written.
+    QVERIFY(QDir().mkpath(m_savePath));
+    StartGameThroughTheMenu();
+    OpenMenu([] { Form2->Button2Click(); });
+    QVERIFY(QFileInfo(m_savePath).isDir());
+    QVERIFY(!m_game->host.messages.isEmpty());
+    QVERIFY(m_game->host.messages.constFirst().contains(m_savePath));
+}
+
+void TestMenu::settingsChangeRelistsTheSlots()
+{
+    const QString other = m_dir->filePath(u"muu.rmv"_s);
+    WriteAll(other, "[Tallennus5]\r\nOlemassa=1\r\nTNimi=Toisaalla\r\n");
+    QString listed;
+    OpenMenu([&] {
+        m_game->host.ExpectModal([&](TModalForm &) { Form10->Edit1->setText(other); });
+        Form2->Button3Click();
+        listed = Form2->Label[5]->text();
+    });
+    QCOMPARE(listed, u"Toisaalla"_s);
+}
+
+void TestMenu::creditsSlideInRestAndOut()
+{
+    QLabel *credits = Form2->Label14;
+    Form2->Button7Click();
+    QVERIFY(!credits->isHidden());
+    QCOMPARE(credits->x(), -498);
+    QVERIFY(Form2->Timer1->isActive());
+    QCOMPARE(Form2->Timer1->interval(), 100);
+    auto tick = [](int times) {
+        for (int i = 0; i < times; ++i)
+            Form2->Timer1Timer();
+    };
+    tick(65);
+    QCOMPARE(credits->x(), 152);
+    tick(9);
+    QCOMPARE(credits->x(), 152); // resting for a second
+    tick(1);
+    QCOMPARE(credits->x(), 142);
+    tick(65);
+    QCOMPARE(credits->x(), -508);
+    QVERIFY(!credits->isHidden());
+    tick(1);
+    QVERIFY(credits->isHidden());
+    QCOMPARE(credits->x(), 152);
+    QVERIFY(!Form2->Timer1->isActive());
+}
+
+void TestMenu::townMusicStartsOnCloseOnlyWithAHero()
+{
+    const QString track = u"C:\\Musiikki\\kaupunki.wav"_s;
+    QVERIFY(PrepareFolderForWriting(track));
+    WriteAll(MapPath(track), "not really a wave file");
+    Form10->Edit3->setText(track);
+    Form10->RadioButton1->setChecked(true);
+
+    OpenMenu([] {});
+    QVERIFY(!Form1->Timer1->isActive()); // no hero: nothing starts
+
+    StartGameThroughTheMenu();
+    QVERIFY(Form1->Timer1->isActive());
+
+    Form10->RadioButton2->click();
+    QVERIFY(!Form1->Timer1->isActive());
+    OpenMenu([] {});
+    QVERIFY(!Form1->Timer1->isActive()); // music off
+}
+
+QTEST_MAIN(TestMenu)
+#include "tst_menu.moc"

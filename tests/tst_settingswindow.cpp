@@ -1,0 +1,176 @@
+#include "Forms.h"
+#include "IniFile.h"
+#include "ScriptedModalHost.h"
+#include "SettingsStore.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::Literals::StringLiterals;
+
+class TestSettingsWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void emptyStoreAtStart();
+    void menuSavePathIsStoredOnceTheWindowCloses();
+    void closingStoresEveryControl();
+    void browseRows_data();
+    void browseRows();
+    void cancelKeepsTheEdit();
+    void offStopsTheLoopTimer();
+    void unwritableStoreIsReportedAndTheControlsStay();
+
+private:
+    std::unique_ptr<GameFixture> m_game;
+};
+
+void TestSettingsWindow::init()
+{
+    m_game.reset();
+    QFile::remove(SettingsStore::DefaultFilePath());
+    m_game = std::make_unique<GameFixture>();
+}
+
+void TestSettingsWindow::cleanup()
+{
+    m_game.reset();
+}
+
+void TestSettingsWindow::emptyStoreAtStart()
+{
+    Form1->FormActivate();
+    QVERIFY(Form10->CheckBox1->isChecked());
+    QVERIFY(Form10->RadioButton2->isChecked());
+    QCOMPARE(Form10->Edit2->text(), u"C:\\Rilmavos\\Kuva1.bmp"_s);
+    for (QLineEdit *edit : {Form10->Edit3, Form10->Edit4, Form10->Edit7, Form10->Edit5, Form10->Edit6})
+        QVERIFY(edit->text().isEmpty());
+    QCOMPARE(Form10->windowTitle(), u"Rilmavos-Asetukset"_s);
+    QCOMPARE(Form10->size(), QSize(752, 495));
+}
+
+void TestSettingsWindow::menuSavePathIsStoredOnceTheWindowCloses()
+{
+    Form1->FormActivate();
+    m_game->host.ExpectModal([](TModalForm &) { Form2->Button3Click(); }); // the menu opens the settings
+    m_game->host.ExpectModal([](TModalForm &) {});
+    Form2->Open();
+    QCOMPARE(Form10->Edit1->text(), u"C:\\Windows\\Työpöytä\\Rilmavos.rmv"_s);
+    QCOMPARE(m_game->host.shownForms, (QStringList{u"Form2"_s, u"Form10"_s}));
+    QCOMPARE(SettingsStore().ReadAll().SavePath, u"C:\\Windows\\Työpöytä\\Rilmavos.rmv"_s);
+}
+
+void TestSettingsWindow::closingStoresEveryControl()
+{
+    Form1->FormActivate();
+    const Settings chosen{false, true, u"/tmp/peli.rmv"_s, u"C:\\Kuvat\\Kuva1.bmp"_s, u"C:\\M\\kaupunki.wav"_s,
+                          u"C:\\M\\taistelu.mp3"_s, u"D:\\Track02.cda"_s, u"/a/yksi.rmv"_s, u"/a/kaksi.rmv"_s};
+    m_game->host.ExpectModal([&](TModalForm &) {
+        Form10->CheckBox1->setChecked(chosen.ShowHints);
+        Form10->RadioButton1->setChecked(chosen.MusicOn);
+        Form10->Edit1->setText(chosen.SavePath);
+        Form10->Edit2->setText(chosen.PicturePath);
+        Form10->Edit3->setText(chosen.TownTrack);
+        Form10->Edit4->setText(chosen.BattleTrack);
+        Form10->Edit7->setText(chosen.DuelTrack);
+        Form10->Edit5->setText(chosen.DuelPath1);
+        Form10->Edit6->setText(chosen.DuelPath2);
+    });
+    Form10->ShowModal();
+    QCOMPARE(SettingsStore().ReadAll(), chosen);
+    QCOMPARE(Form10->CurrentSettings(), chosen);
+}
+
+void TestSettingsWindow::browseRows_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("defaultExt");
+    QTest::addColumn<bool>("startsAtEdit");
+    const QString music = u"Aaltoääni(*.wav)|*.wav|MP3|*.mp3|Kaikki tiedostot|*.*"_s;
+    const QString duel = u"Rilmavos Tallennus|*.rmv|Kaikki Tiedostot|*.*"_s;
+    QTest::newRow("save file") << 1 << u"Tallennustiedosto (rmv)|*.rmv"_s << u"rmv"_s << true;
+    QTest::newRow("picture") << 2 << u"bittikartta(*.bmp)|*.bmp"_s << u"bmp"_s << true;
+    QTest::newRow("town music") << 3 << music << u"wav"_s << true;
+    QTest::newRow("battle music") << 4 << music << u"wav"_s << true;
+    QTest::newRow("duel save 1") << 5 << duel << u"rmv"_s << true;
+    QTest::newRow("duel save 2") << 6 << duel << u"rmv"_s << true;
+    QTest::newRow("duel music") << 7 << music << u"wav"_s << false;
+}
+
+void TestSettingsWindow::browseRows()
+{
+    QFETCH(int, button);
+    QFETCH(QString, filter);
+    QFETCH(QString, defaultExt);
+    QFETCH(bool, startsAtEdit);
+    const std::array<QLineEdit *, 8> edits{nullptr, Form10->Edit1, Form10->Edit2, Form10->Edit3,
+                                           Form10->Edit4, Form10->Edit5, Form10->Edit6, Form10->Edit7};
+    QLineEdit *edit = edits[button];
+    edit->setText(u"/vanha/tiedosto"_s);
+    m_game->host.QueueFileAnswer(u"/uusi/valinta"_s);
+    m_game->host.ExpectModal([&](TModalForm &) {
+        Form10->findChild<QPushButton *>(u"Button%1"_s.arg(button))->click();
+    });
+    Form10->ShowModal();
+
+    QCOMPARE(edit->text(), u"/uusi/valinta"_s);
+    QCOMPARE(m_game->host.fileDialogs.size(), 1);
+    const FileDialogRequest &dialog = m_game->host.fileDialogs.constFirst();
+    QCOMPARE(dialog.filter, filter);
+    QCOMPARE(dialog.defaultExt, defaultExt);
+    QCOMPARE(dialog.initialFile, startsAtEdit ? u"/vanha/tiedosto"_s : QString());
+    const std::array<QString Settings::*, 8> stored{&Settings::SavePath, &Settings::SavePath,
+                                                   &Settings::PicturePath, &Settings::TownTrack,
+                                                   &Settings::BattleTrack, &Settings::DuelPath1,
+                                                   &Settings::DuelPath2, &Settings::DuelTrack};
+    QCOMPARE(SettingsStore().ReadAll().*stored[button], u"/uusi/valinta"_s);
+}
+
+void TestSettingsWindow::cancelKeepsTheEdit()
+{
+    Form10->Edit2->setText(u"C:\\Omat\\Kuva1.bmp"_s);
+    m_game->host.QueueFileAnswer({});
+    m_game->host.ExpectModal([](TModalForm &) { Form10->Button1Click(2); });
+    Form10->ShowModal();
+    QCOMPARE(Form10->Edit2->text(), u"C:\\Omat\\Kuva1.bmp"_s);
+}
+
+void TestSettingsWindow::offStopsTheLoopTimer()
+{
+    Form10->RadioButton1->setChecked(true);
+    Form1->Timer1->start();
+    Form10->RadioButton2->click();
+    QVERIFY(!Form1->Timer1->isActive());
+}
+
+void TestSettingsWindow::unwritableStoreIsReportedAndTheControlsStay()
+{
+    QTemporaryDir temporary;
+    QFile blocker(temporary.filePath(u"config"_s));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", blocker.fileName().toUtf8()); // a file: nothing can go under it
+
+    m_game->host.ExpectModal([](TModalForm &) { Form10->Edit3->setText(u"/musiikki/kaupunki.wav"_s); });
+    Form10->ShowModal();
+    qputenv("XDG_CONFIG_HOME", configHome);
+
+    QCOMPARE(m_game->host.messages.size(), 1);
+    QVERIFY2(m_game->host.messages.constFirst().contains(u"Rilmavos (voi poistaa).ini"_s),
+             qPrintable(m_game->host.messages.constFirst()));
+    QCOMPARE(Form10->Edit3->text(), u"/musiikki/kaupunki.wav"_s);
+}
+
+QTEST_MAIN(TestSettingsWindow)
+#include "tst_settingswindow.moc"

@@ -1,0 +1,260 @@
+#include "ClickLabel.h"
+#include "Forms.h"
+#include "ScriptedModalHost.h"
+#include "SettingsStore.h"
+#include "SlotRoles.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+using Handler = void (TForm1::*)();
+
+void StartNewGame()
+{
+    Form1->NewGame();
+}
+
+void ClearStore()
+{
+    QFile::remove(SettingsStore::DefaultFilePath());
+}
+
+} // namespace
+
+class TestTown : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void startShowsNoGame();
+    void activationReadsTheStoreAndMarksItUsed();
+    void buttonsShowHintsThenAct_data();
+    void buttonsShowHintsThenAct();
+    void buttonsWithoutHero_data();
+    void buttonsWithoutHero();
+    void dismissalOpensOnlyWithSomebodyHired();
+    void statusLineAndItsPersistence();
+    void leavingAnyNameEditStoresAllNames();
+    void levelUpMarkOpensSkillsAtItsSlot();
+    void resetHidesEveryMarkAndTheSaveButton();
+    void closingAsksFirst();
+
+private:
+    std::unique_ptr<GameFixture> m_game;
+};
+
+void TestTown::init()
+{
+    m_game.reset(); // the old windows must be gone before the new ones take the references
+    ClearStore();
+    m_game = std::make_unique<GameFixture>();
+}
+
+void TestTown::startShowsNoGame()
+{
+    QCOMPARE(Form1->windowTitle(), u"Rilmavos"_s);
+    QCOMPARE(Form1->size(), QSize(752, 453));
+    for (int slot = 1; slot <= SlotCount; ++slot) {
+        QVERIFY(Form1->Image[slot]->isHidden());
+        QVERIFY(Form1->NameEdit[slot]->isHidden());
+        QVERIFY(Form1->LVLUpLBL[slot]->isHidden());
+        QCOMPARE(Form1->NameEdit[slot]->text(), SlotRoles[slot].initialName.toString());
+        QCOMPARE(Form1->NameEdit[slot]->maxLength(), 9);
+    }
+    QVERIFY(Form1->Button3->isEnabled());
+    for (QPushButton *button : {Form1->Button1, Form1->Button2, Form1->Button4, Form1->Button5, Form1->Button6})
+        QVERIFY(!button->isEnabled());
+    QVERIFY(Form1->Label8->isHidden() && Form1->Label9->isHidden());
+    QVERIFY(!Form1->TerminateRequested()); // the offscreen screen is exactly 800 x 600
+}
+
+void TestTown::activationReadsTheStoreAndMarksItUsed()
+{
+    QFile::remove(SettingsStore::DefaultFilePath());
+    QDir().mkpath(QFileInfo(SettingsStore::DefaultFilePath()).absolutePath());
+    QFile store(SettingsStore::DefaultFilePath());
+    QVERIFY(store.open(QIODevice::WriteOnly));
+    store.write("[Musiikki]\nON/OFF=0x1\nKaupunki=C:\\M\\k.wav\n[Vihjeet]\nN\xc3\xa4yt\xc3\xa4=abc\n");
+    store.close();
+    Form1->Label1->setText(u"vanha"_s);
+
+    Form1->ShowAtStart();
+
+    QVERIFY(Form10->RadioButton1->isChecked());
+    QVERIFY(Form10->CheckBox1->isChecked()); // "abc" is no number: the default
+    QCOMPARE(Form10->Edit3->text(), u"C:\\M\\k.wav"_s);
+    QCOMPARE(Form10->Edit1->text(), u"C:\\Rilmavos\\Rilmavos.rmv"_s);
+    QVERIFY(Form10->Edit5->text().isEmpty());
+    QVERIFY(Form1->Label1->text().isEmpty());
+    QVERIFY(store.open(QIODevice::ReadOnly));
+    QVERIFY(QString::fromUtf8(store.readAll()).contains(u"[Ohjelma]\nkäytetty=1"_s));
+    QVERIFY(m_game->host.messages.isEmpty());
+}
+
+void TestTown::buttonsShowHintsThenAct_data()
+{
+    QTest::addColumn<Handler>("handler");
+    QTest::addColumn<bool>("hints");
+    QTest::addColumn<int>("hintCount");
+    QTest::addColumn<QString>("opens");
+    const std::array<std::tuple<const char *, Handler, int, QString>, 5> buttons{{
+        {"Palkkaa", &TForm1::Button4Click, 1, u"Form5"_s},
+        {"Kauppa", &TForm1::Button5Click, 2, u"Form7"_s},
+        {"Taidot", &TForm1::Button6Click, 1, u"Form8"_s},
+        {"Valikko", &TForm1::Button3Click, 1, u"Form2"_s},
+        {"Tehtävät", &TForm1::Button2Click, 2, u"Form3"_s},
+    }};
+    for (const auto &[name, handler, hintCount, opens] : buttons) {
+        QTest::addRow("%s, hints on", name) << handler << true << hintCount << opens;
+        QTest::addRow("%s, hints off", name) << handler << false << 0 << opens;
+    }
+}
+
+void TestTown::buttonsShowHintsThenAct()
+{
+    QFETCH(Handler, handler);
+    QFETCH(bool, hints);
+    QFETCH(int, hintCount);
+    QFETCH(QString, opens);
+    StartNewGame();
+    // The menu reads the hints setting again from the store.
+    Settings settings = SettingsStore().ReadAll();
+    settings.ShowHints = hints;
+    QVERIFY(SettingsStore().WriteAll(settings));
+    Form10->CheckBox1->setChecked(hints);
+    QStringList messagesWhenOpened;
+    m_game->host.ExpectModal([&](TModalForm &) { messagesWhenOpened = m_game->host.messages; });
+
+    (Form1->*handler)();
+
+    QCOMPARE(m_game->host.shownForms, QStringList{opens});
+    QCOMPARE(messagesWhenOpened.size(), hintCount); // every hint comes before the window
+    QCOMPARE(m_game->host.messages.size(), hintCount);
+    QVERIFY(m_game->host.unexpected.isEmpty());
+}
+
+void TestTown::buttonsWithoutHero_data()
+{
+    QTest::addColumn<Handler>("handler");
+    QTest::newRow("Erota") << Handler(&TForm1::Button1Click);
+    QTest::newRow("Kauppa") << Handler(&TForm1::Button5Click);
+}
+
+void TestTown::buttonsWithoutHero()
+{
+    QFETCH(Handler, handler);
+    StartNewGame();
+    Form1->State.Heroes[HeroSlot].Henki = 0; // fallen
+    Form10->CheckBox1->setChecked(false);
+    (Form1->*handler)();
+    QCOMPARE(m_game->host.messages,
+             QStringList{u"Sinulla ei ole sankaria! Lataa vanha peli tai aloita uusi Asetukset-valikosta!"_s});
+    QVERIFY(m_game->host.shownForms.isEmpty());
+}
+
+void TestTown::dismissalOpensOnlyWithSomebodyHired()
+{
+    StartNewGame();
+    Form10->CheckBox1->setChecked(false);
+    Form1->Button1Click();
+    QCOMPARE(m_game->host.messages, QStringList{u"Et ole palkannut ketään!"_s});
+
+    Form1->State.Occupied[7] = true;
+    m_game->host.ExpectModal([](TModalForm &) {});
+    Form1->Button1Click();
+    QCOMPARE(m_game->host.shownForms, QStringList{u"Form6"_s});
+}
+
+void TestTown::statusLineAndItsPersistence()
+{
+    StartNewGame();
+    Form1->State.Heroes[5] = TGameCharacter{30, 30, 0, 5, 10, 2, 1, u"Jousimies"_s, {}};
+    Form1->State.Occupied[5] = true;
+    Form1->UpdateTownView();
+    QTest::mouseClick(Form1->Image[5], Qt::LeftButton);
+    QCOMPARE(Form1->Label1->text(), u"Jousimies: Henki 30/30, Kokemus: 0, Level 1,Ampuminen: 10"_s);
+
+    Form10->CheckBox1->setChecked(false);
+    m_game->host.ExpectModal([](TModalForm &) {});
+    Form1->Button4Click(); // another screen and back
+    QCOMPARE(Form1->Label1->text(), u"Jousimies: Henki 30/30, Kokemus: 0, Level 1,Ampuminen: 10"_s);
+}
+
+void TestTown::leavingAnyNameEditStoresAllNames()
+{
+    StartNewGame();
+    Form1->NameEdit[1]->setText(u"Yksi"_s);
+    Form1->NameEdit[3]->setText(u"Äijä"_s);
+    Form1->NameEdit[7]->setText(u"Seitsemän"_s);
+    QCOMPARE(Form1->State.Heroes[3].Nimi, u"Sankari"_s); // not yet: only on leaving an edit
+    Q_EMIT Form1->NameEdit[5]->editingFinished();
+    QCOMPARE(Form1->State.Heroes[1].Nimi, u"Yksi"_s);
+    QCOMPARE(Form1->State.Heroes[3].Nimi, u"Äijä"_s);
+    QCOMPARE(Form1->State.Heroes[7].Nimi, u"Seitsemän"_s);
+
+    // What Windows-1252 cannot hold never gets into a name.
+    Form1->NameEdit[2]->setText({});
+    QTest::sendKeyEvent(QTest::Click, Form1->NameEdit[2], Qt::Key_unknown, u"Ж"_s, Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Click, Form1->NameEdit[2], Qt::Key_unknown, u"ö"_s, Qt::NoModifier);
+    QCOMPARE(Form1->NameEdit[2]->text(), u"ö"_s);
+}
+
+void TestTown::levelUpMarkOpensSkillsAtItsSlot()
+{
+    StartNewGame();
+    Form1->State.Heroes[3].Kokemus = 220;
+    RefreshLevelUpMarks(Form1->State);
+    Form1->UpdateTownView();
+    QVERIFY(!Form1->LVLUpLBL[3]->isHidden());
+    int shownSlot = 0;
+    m_game->host.ExpectModal([&](TModalForm &) { shownSlot = Form8->ShownSlot; });
+    QTest::mouseClick(Form1->LVLUpLBL[3], Qt::LeftButton);
+    QCOMPARE(m_game->host.shownForms, QStringList{u"Form8"_s});
+    QCOMPARE(shownSlot, 3);
+}
+
+void TestTown::resetHidesEveryMarkAndTheSaveButton()
+{
+    StartNewGame();
+    Form1->State.LevelUpMark.fill(true);
+    Form1->UpdateTownView();
+    Form2->Button2->show();
+    Form1->ResetGame();
+    for (int slot = 1; slot <= SlotCount; ++slot)
+        QVERIFY2(Form1->LVLUpLBL[slot]->isHidden(), qPrintable(QString::number(slot)));
+    QVERIFY(Form2->Button2->isHidden());
+    QVERIFY(Form1->Label9->isHidden());
+    QCOMPARE(Form1->Label9->text(), u"0"_s);
+    QVERIFY(!Form1->Button2->isEnabled());
+}
+
+void TestTown::closingAsksFirst()
+{
+    Form1->ShowAtStart();
+    StartNewGame();
+    m_game->host.ExpectConfirmation(false);
+    QVERIFY(!Form1->close());
+    QVERIFY(Form1->isVisible());
+    QCOMPARE(Form1->State.Heroes[HeroSlot].Henki, 70);
+    QCOMPARE(m_game->host.confirmations, QStringList{u"Haluatko varmasti poistua pelistä?|"_s});
+
+    m_game->host.ExpectConfirmation(true);
+    QVERIFY(Form1->close());
+    QVERIFY(!Form1->isVisible());
+}
+
+QTEST_MAIN(TestTown)
+#include "tst_town.moc"
