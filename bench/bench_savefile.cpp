@@ -75,6 +75,23 @@ void SaveOneSlot(benchmark::State &run)
     }
 }
 
+// The same save without the disk: what the program itself spends, apart from the write and
+// the flush to disk that QSaveFile makes before it renames.
+void SaveOneSlotInMemory(benchmark::State &run)
+{
+    FullFile fixture;
+    IniDocument original;
+    original.load(fixture.path);
+    const QByteArray bytes = original.serialize();
+    for (auto _ : run) {
+        IniDocument file;
+        file.parse(bytes);
+        SaveSlot(file, SlotSection(5), fixture.state, u"Tallennus 5"_s);
+        benchmark::DoNotOptimize(file.serialize());
+    }
+    run.counters["fileBytes"] = double(bytes.size());
+}
+
 void LoadOneSlot(benchmark::State &run)
 {
     FullFile fixture;
@@ -148,6 +165,7 @@ void SaveOneSlotRewritingPerKey(benchmark::State &run)
 } // namespace
 
 BENCHMARK(SaveOneSlot)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SaveOneSlotInMemory)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LoadOneSlot)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ListAllSlots)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SaveOneSlotRewritingPerKey)->Unit(benchmark::kMicrosecond);

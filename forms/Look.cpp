@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QPushButton>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -56,6 +57,13 @@ void CentreOnScreen(QWidget &window)
 {
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         window.move(screen->geometry().center() - window.rect().center());
+}
+
+QPushButton *MakeButton(const QString &caption, const QRect &geometry, QWidget *parent)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setGeometry(geometry);
+    return button;
 }
 
 void SetTextColour(QWidget &widget, const QColor &colour)

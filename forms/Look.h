@@ -6,6 +6,8 @@
 
 class QWidget;
 class QLabel;
+class QPushButton;
+class QRect;
 
 // The shared look of the game's windows.
 namespace Look {
@@ -25,6 +27,7 @@ void InstallFonts();
 void SetUpWindow(QWidget &window, const QString &caption, QSize clientSize,
                  TitleButtons buttons = TitleButtons::SystemMenuAndMinimise);
 void CentreOnScreen(QWidget &window);
+QPushButton *MakeButton(const QString &caption, const QRect &geometry, QWidget *parent);
 void SetTextColour(QWidget &widget, const QColor &colour);
 void SetPixelSize(QWidget &widget, int pixels);
 void SetBackground(QWidget &widget, const QColor &colour);

@@ -4,6 +4,7 @@
 #include "Forms.h"
 #include "Look.h"
 #include "ModalHost.h"
+#include "Screen.h"
 #include "SettingsStore.h"
 #include "SlotRoles.h"
 #include "Win1252Validator.h"
@@ -21,7 +22,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr QSize MinimumScreen{800, 600};
 constexpr std::array<int, 8> SlotX{0, 16, 120, 224, 328, 432, 536, 640};
 constexpr QPoint NameEditPos[8]{{}, {8, 0}, {96, 96}, {200, 0}, {312, 96}, {416, 0}, {520, 96}, {616, 0}};
 constexpr int PictureY = 32;
@@ -66,16 +66,10 @@ constexpr QStringView ExitQuestion = u"Haluatko varmasti poistua pelistä?";
 bool ScreenLargeEnough()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
-    const QSize size = screen ? screen->size() : QSize();
-    return size.width() >= MinimumScreen.width() && size.height() >= MinimumScreen.height();
+    return screen && IsScreenLargeEnough(screen->size());
 }
 
-QPushButton *MakeButton(const QString &caption, QPoint pos, QWidget *parent)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setGeometry(QRect(pos, QSize(121, 33)));
-    return button;
-}
+constexpr QSize ButtonSize{121, 33};
 
 } // namespace
 
@@ -140,12 +134,12 @@ void TForm1::CreateSlotControls()
 
 void TForm1::CreateButtons()
 {
-    Button4 = MakeButton(u"Palkkaa"_s, {8, 376}, this);
-    Button1 = MakeButton(u"Erota"_s, {144, 376}, this);
-    Button5 = MakeButton(u"Kauppa"_s, {280, 376}, this);
-    Button6 = MakeButton(u"Taidot"_s, {408, 376}, this);
-    Button3 = MakeButton(u"Valikko"_s, {640, 336}, this);
-    Button2 = MakeButton(u"Tehtävät"_s, {640, 376}, this);
+    Button4 = Look::MakeButton(u"Palkkaa"_s, QRect({8, 376}, ButtonSize), this);
+    Button1 = Look::MakeButton(u"Erota"_s, QRect({144, 376}, ButtonSize), this);
+    Button5 = Look::MakeButton(u"Kauppa"_s, QRect({280, 376}, ButtonSize), this);
+    Button6 = Look::MakeButton(u"Taidot"_s, QRect({408, 376}, ButtonSize), this);
+    Button3 = Look::MakeButton(u"Valikko"_s, QRect({640, 336}, ButtonSize), this);
+    Button2 = Look::MakeButton(u"Tehtävät"_s, QRect({640, 376}, ButtonSize), this);
     Button3->setFixedWidth(104);
     Button2->setFixedWidth(104);
     // Enter presses "Tehtävät".

@@ -36,12 +36,7 @@ constexpr int CreditsRestX = 152;
 constexpr int CreditsStep = 10;
 constexpr int CreditsRestTicks = 10; // one second of 100 ms ticks
 
-QPushButton *MakeButton(const QString &caption, QPoint pos, QWidget *parent)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setGeometry(QRect(pos, QSize(137, 25)));
-    return button;
-}
+constexpr QSize ButtonSize{137, 25};
 
 } // namespace
 
@@ -87,13 +82,13 @@ void TForm2::CreateSlotRows()
 
 void TForm2::CreateButtons()
 {
-    Button1 = MakeButton(u"Lataa"_s, {608, 8}, this);
-    Button5 = MakeButton(u"Poista"_s, {608, 216}, this);
-    Button3 = MakeButton(u"Asetukset..."_s, {0, 336}, this);
-    Button4 = MakeButton(u"Uusi peli"_s, {0, 424}, this);
-    Button6 = MakeButton(u"Kaksintaistelu"_s, {152, 424}, this);
-    Button7 = MakeButton(u"Tietoja"_s, {344, 424}, this);
-    Button2 = MakeButton(u"Tallenna"_s, {608, 424}, this);
+    Button1 = Look::MakeButton(u"Lataa"_s, QRect({608, 8}, ButtonSize), this);
+    Button5 = Look::MakeButton(u"Poista"_s, QRect({608, 216}, ButtonSize), this);
+    Button3 = Look::MakeButton(u"Asetukset..."_s, QRect({0, 336}, ButtonSize), this);
+    Button4 = Look::MakeButton(u"Uusi peli"_s, QRect({0, 424}, ButtonSize), this);
+    Button6 = Look::MakeButton(u"Kaksintaistelu"_s, QRect({152, 424}, ButtonSize), this);
+    Button7 = Look::MakeButton(u"Tietoja"_s, QRect({344, 424}, ButtonSize), this);
+    Button2 = Look::MakeButton(u"Tallenna"_s, QRect({608, 424}, ButtonSize), this);
     Button6->setFixedWidth(180);
     Look::SetTextColour(*Button6, Qt::black);
     Button2->hide();
@@ -197,16 +192,22 @@ void TForm2::Button2Click()
     Close();
 }
 
-void TForm2::Button1Click()
+bool TForm2::ReadCheckedSlot(IniDocument &file, QStringView messageWhenEmpty)
 {
     SlotSection = ::SlotSection(CheckedSlot());
-    IniDocument file;
     if (!ReadSaveFile(file))
+        return false;
+    if (SlotExists(file, SlotSection))
+        return true;
+    ModalHost::Instance().ShowMessage(this, messageWhenEmpty.toString());
+    return false;
+}
+
+void TForm2::Button1Click()
+{
+    IniDocument file;
+    if (!ReadCheckedSlot(file, NoSaveMessage))
         return;
-    if (!SlotExists(file, SlotSection)) {
-        ModalHost::Instance().ShowMessage(this, NoSaveMessage.toString());
-        return;
-    }
     if (IsGameRunning(Form1->State)
         && !Form9->Ask(u"Sinulla on jo peli käynnissä,"_s, u"haluatko varmasti ladata tämän tallennuksen?"_s))
         return;
@@ -220,14 +221,9 @@ void TForm2::Button1Click()
 
 void TForm2::Button5Click()
 {
-    SlotSection = ::SlotSection(CheckedSlot());
     IniDocument file;
-    if (!ReadSaveFile(file))
+    if (!ReadCheckedSlot(file, NoSaveToDeleteMessage))
         return;
-    if (!SlotExists(file, SlotSection)) {
-        ModalHost::Instance().ShowMessage(this, NoSaveToDeleteMessage.toString());
-        return;
-    }
     if (!Form9->Ask(u"Haluatko varmasti poistaa tämän tallennuksen?"_s))
         return;
     EraseSlot(file, SlotSection);

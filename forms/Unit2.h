@@ -64,6 +64,9 @@ private:
     // False, after telling the player, when the save file exists but cannot be read.
     bool ReadSaveFile(IniDocument &file);
     bool WriteSaveFile(const IniDocument &file);
+    // Reads the save file for the checked slot; false, after telling the player, when the
+    // slot holds no game.
+    bool ReadCheckedSlot(IniDocument &file, QStringView messageWhenEmpty);
 
     int m_creditsDirection = 0; // 0 right, 1 left
     int m_creditsRestTicks = 0;

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QHashFunctions> // std::hash<QString>
 #include <QString>
 #include <QStringView>
 
@@ -22,6 +23,7 @@ enum class IniEncoding { Windows1252Crlf, Utf8Lf };
 // (the first matching section, the first matching key wins); values are raw text. Lines
 // this class does not understand are kept as they are, so a file loaded and saved unchanged
 // comes out byte for byte, apart from line endings (and a byte-order mark, which is dropped).
+// Reading builds a section's key index on first use, so one document is for one thread.
 class IniDocument
 {
 public:

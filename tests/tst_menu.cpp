@@ -7,6 +7,8 @@
 #include "SettingsStore.h"
 #include "SlotRoles.h"
 
+#include "TestFiles.h"
+
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -19,23 +21,6 @@
 #include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
-
-namespace {
-
-QByteArray ReadAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-} // namespace
 
 class TestMenu : public QObject
 {

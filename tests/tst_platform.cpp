@@ -1,5 +1,6 @@
 #include "PathMap.h"
 #include "Random.h"
+#include "Screen.h"
 #include "Win1252.h"
 
 #include <QDir>
@@ -24,6 +25,8 @@ private Q_SLOTS:
     void randomIsReproducibleFromTheFixedStart();
     void randomStaysInRange();
     void scriptedSourceReplacesTheGenerator();
+    void screenSize_data();
+    void screenSize();
 };
 
 void TestPlatform::mapPath_data()
@@ -134,6 +137,24 @@ void TestPlatform::scriptedSourceReplacesTheGenerator()
     QCOMPARE(GameRandom().Random(10), 9u);
     SetRandomSource(nullptr);
     QVERIFY(&GameRandom() != &scripted);
+}
+
+void TestPlatform::screenSize_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("exactly 800 x 600") << QSize(800, 600) << true;
+    QTest::newRow("799 x 600") << QSize(799, 600) << false;
+    QTest::newRow("800 x 599") << QSize(800, 599) << false;
+    QTest::newRow("1920 x 1080") << QSize(1920, 1080) << true;
+    QTest::newRow("no screen") << QSize() << false;
+}
+
+void TestPlatform::screenSize()
+{
+    QFETCH(QSize, screen);
+    QFETCH(bool, accepted);
+    QCOMPARE(IsScreenLargeEnough(screen), accepted);
 }
 
 QTEST_GUILESS_MAIN(TestPlatform)

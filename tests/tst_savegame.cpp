@@ -1,5 +1,7 @@
 #include "SaveGame.h"
 
+#include "TestFiles.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -9,12 +11,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-QByteArray ReadAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Keeps the NUL bytes that a plain C string would end at.
 template <std::size_t N>
