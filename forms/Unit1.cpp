@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -142,8 +143,7 @@ void TForm1::CreateButtons()
     Button2 = Look::MakeButton(u"Tehtävät"_s, QRect({640, 376}, ButtonSize), this);
     Button3->setFixedWidth(104);
     Button2->setFixedWidth(104);
-    // Enter presses "Tehtävät".
-    Button2->setDefault(true);
+    Button2->setDefault(true); // Enter presses it: see keyPressEvent
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
@@ -311,6 +311,16 @@ void TForm1::Timer1Timer()
 bool TForm1::FormCloseQuery()
 {
     return Form9->Ask(ExitQuestion.toString());
+}
+
+void TForm1::keyPressEvent(QKeyEvent *event)
+{
+    // A plain widget has no default button of its own, and the name edits pass Enter on.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && Button2->isEnabled()) {
+        Button2->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TForm1::closeEvent(QCloseEvent *event)

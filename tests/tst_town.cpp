@@ -51,6 +51,7 @@ private Q_SLOTS:
     void levelUpMarkOpensSkillsAtItsSlot();
     void resetHidesEveryMarkAndTheSaveButton();
     void closingAsksFirst();
+    void enterOpensTheQuestBoardFromANameEdit();
 
 private:
     std::unique_ptr<GameFixture> m_game;
@@ -254,6 +255,18 @@ void TestTown::closingAsksFirst()
     m_game->host.ExpectConfirmation(true);
     QVERIFY(Form1->close());
     QVERIFY(!Form1->isVisible());
+}
+
+void TestTown::enterOpensTheQuestBoardFromANameEdit()
+{
+    QTest::keyClick(Form1, Qt::Key_Return); // no game: the button is disabled
+    QVERIFY(m_game->host.shownForms.isEmpty());
+
+    StartNewGame();
+    Form10->CheckBox1->setChecked(false);
+    m_game->host.ExpectModal([](TModalForm &) {});
+    QTest::keyClick(Form1->NameEdit[HeroSlot], Qt::Key_Return);
+    QCOMPARE(m_game->host.shownForms, QStringList{u"Form3"_s});
 }
 
 QTEST_MAIN(TestTown)
