@@ -85,6 +85,13 @@ void TestPlatform::win1252RoundTrip()
     QCOMPARE(quint8(bytes[0]), quint8(0xD6));
     QCOMPARE(quint8(bytes.back()), quint8(0x80));
     QCOMPARE(FromWin1252(bytes), text);
+
+    // Every byte, the five undefined ones included, reads and writes back unchanged.
+    QByteArray all(256, Qt::Uninitialized);
+    for (int b = 0; b < 256; ++b)
+        all[b] = char(b);
+    QCOMPARE(ToWin1252(FromWin1252(all)), all);
+    QCOMPARE(ToWin1252(u"aЖb"_s), QByteArray("a\x1a" "b"));
 }
 
 void TestPlatform::win1252Representable_data()
