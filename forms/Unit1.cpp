@@ -11,9 +11,9 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -24,7 +24,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 constexpr std::array<int, 8> SlotX{0, 16, 120, 224, 328, 432, 536, 640};
-constexpr QPoint NameEditPos[8]{{}, {8, 0}, {96, 96}, {200, 0}, {312, 96}, {416, 0}, {520, 96}, {616, 0}};
+constexpr std::array<QPoint, 8> NameEditPos{{{}, {8, 0}, {96, 96}, {200, 0}, {312, 96}, {416, 0}, {520, 96}, {616, 0}}};
 constexpr int PictureY = 32;
 constexpr int PictureSize = 64;
 constexpr int LevelUpY = 144;
@@ -71,6 +71,7 @@ bool ScreenLargeEnough()
 }
 
 constexpr QSize ButtonSize{121, 33};
+constexpr QSize RightButtonSize{104, 33};
 
 } // namespace
 
@@ -93,8 +94,8 @@ TForm1::TForm1()
     Label8->setGeometry(8, 344, 90, 24);
     Label9->setGeometry(104, 344, 200, 24);
     Look::SetTextColour(*Label9, Look::Yellow);
-    static_cast<QFrame *>(Panel1)->setFrameShape(QFrame::Panel);
-    static_cast<QFrame *>(Panel1)->setFrameShadow(QFrame::Raised);
+    Panel1->setFrameShape(QFrame::Panel);
+    Panel1->setFrameShadow(QFrame::Raised);
     Panel1->setGeometry(8, 416, 737, 33);
     Label1->setGeometry(8, 6, 721, 21);
     Look::SetPixelSize(*Label1, Look::SmallFontPixels);
@@ -139,10 +140,8 @@ void TForm1::CreateButtons()
     Button1 = Look::MakeButton(u"Erota"_s, QRect({144, 376}, ButtonSize), this);
     Button5 = Look::MakeButton(u"Kauppa"_s, QRect({280, 376}, ButtonSize), this);
     Button6 = Look::MakeButton(u"Taidot"_s, QRect({408, 376}, ButtonSize), this);
-    Button3 = Look::MakeButton(u"Valikko"_s, QRect({640, 336}, ButtonSize), this);
-    Button2 = Look::MakeButton(u"Tehtävät"_s, QRect({640, 376}, ButtonSize), this);
-    Button3->setFixedWidth(104);
-    Button2->setFixedWidth(104);
+    Button3 = Look::MakeButton(u"Valikko"_s, QRect({640, 336}, RightButtonSize), this);
+    Button2 = Look::MakeButton(u"Tehtävät"_s, QRect({640, 376}, RightButtonSize), this);
     Button2->setDefault(true); // Enter presses it: see keyPressEvent
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
@@ -175,15 +174,18 @@ void TForm1::FormActivate()
 void TForm1::ResetGame()
 {
     ::ResetGame(State);
-    // The edits changed under the player's hands: a battle must not show the old names.
-    StoreHeroNames();
-    Form2->Button2->hide();
-    UpdateTownView();
+    AfterReset();
 }
 
 void TForm1::NewGame()
 {
     StartNewGame(State);
+    AfterReset();
+}
+
+void TForm1::AfterReset()
+{
+    // The name edits changed under the player's hands: a battle must not show old names.
     StoreHeroNames();
     Form2->Button2->hide();
     UpdateTownView();

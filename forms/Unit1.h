@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -58,7 +59,7 @@ public:
     SlotArray<TClickLabel *> LVLUpLBL{};  // Hero1LVLUpLBL .. Hero7LVLUpLBL
     QLabel *Label8;                       // "Rahaa:"
     QLabel *Label9;                       // the money
-    QWidget *Panel1;
+    QFrame *Panel1;
     QLabel *Label1;                       // status line
     QPushButton *Button4;
     QPushButton *Button1;
@@ -76,6 +77,7 @@ protected:
 private:
     void CreateSlotControls();
     void CreateButtons();
+    void AfterReset();
     void ShowHints(std::initializer_list<QStringView> hints);
     void ShowNoHeroMessage();
 

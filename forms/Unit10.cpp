@@ -3,7 +3,6 @@
 #include "Forms.h"
 #include "Look.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
@@ -50,7 +49,7 @@ TForm10::TForm10()
     CheckBox1->setChecked(true);
 
     Edit1 = AddRow(48, u"Tallennustiedosto:"_s, DefaultSavePath);
-    AddBrowseButton(1, 48, Edit1, SaveFileDialog, true);
+    AddBrowseButton(1, 48, Edit1, SaveFileDialog, DialogKind::Save);
     Edit2 = AddRow(88, u"Kuva1:"_s, DefaultPicturePath);
     AddBrowseButton(2, 88, Edit2, PictureDialog);
     AddBevel(this, 128);
@@ -59,9 +58,6 @@ TForm10::TForm10()
     RadioButton1->setGeometry(EditX, 140, 80, RowHeight);
     RadioButton2->setGeometry(EditX + 96, 140, 80, RowHeight);
     RadioButton2->setChecked(true);
-    auto *group = new QButtonGroup(this);
-    group->addButton(RadioButton1);
-    group->addButton(RadioButton2);
     connect(RadioButton2, &QRadioButton::toggled, this, [this](bool checked) {
         if (checked)
             RadioButton2Click();
@@ -73,7 +69,7 @@ TForm10::TForm10()
     AddBrowseButton(4, 220, Edit4, MusicDialog);
     Edit7 = AddRow(260, u"Kaksintaistelussa"_s, {});
     // The duel-music dialog remembers the file it last chose instead.
-    AddBrowseButton(7, 260, Edit7, MusicDialog, false, false);
+    AddBrowseButton(7, 260, Edit7, MusicDialog, DialogKind::Open, StartsAt::LastChoice);
     AddBevel(this, 300);
 
     AddLabel(312, u"Kaksintaistelu:"_s);
@@ -96,14 +92,14 @@ QLineEdit *TForm10::AddRow(int y, const QString &caption, const QString &initial
     return edit;
 }
 
-void TForm10::AddBrowseButton(int tag, int y, QLineEdit *edit, FileDialogRequest dialog, bool saveDialog,
-                              bool startsAtEdit)
+void TForm10::AddBrowseButton(int tag, int y, QLineEdit *edit, FileDialogRequest dialog, DialogKind kind,
+                              StartsAt startsAt)
 {
     auto *button = new QPushButton(u"Selaa..."_s, this);
     button->setObjectName(u"Button%1"_s.arg(tag));
     button->setGeometry(BrowseX, y, 112, RowHeight);
     connect(button, &QPushButton::clicked, this, [this, tag] { Button1Click(tag); });
-    m_rows[tag] = BrowseRow{edit, button, std::move(dialog), saveDialog, startsAtEdit};
+    m_rows[tag] = BrowseRow{edit, std::move(dialog), kind, startsAt};
 }
 
 void TForm10::LoadSettings(const Settings &settings)
@@ -130,7 +126,7 @@ Settings TForm10::CurrentSettings() const
 void TForm10::FormActivate()
 {
     for (BrowseRow &row : m_rows)
-        if (row.edit && row.startsAtEdit)
+        if (row.edit && row.startsAt == StartsAt::Edit)
             row.dialog.initialFile = row.edit->text();
 }
 
@@ -138,7 +134,8 @@ void TForm10::Button1Click(int tag)
 {
     BrowseRow &row = m_rows.at(tag);
     ModalHost &host = ModalHost::Instance();
-    const QString chosen = row.saveDialog ? host.SaveFileName(this, row.dialog) : host.OpenFileName(this, row.dialog);
+    const QString chosen = row.kind == DialogKind::Save ? host.SaveFileName(this, row.dialog)
+                                                         : host.OpenFileName(this, row.dialog);
     if (chosen.isEmpty())
         return;
     row.edit->setText(chosen);

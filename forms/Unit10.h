@@ -44,19 +44,20 @@ protected:
     void FormClose() override;
 
 private:
+    enum class DialogKind { Open, Save };
+    enum class StartsAt { Edit, LastChoice };
     struct BrowseRow
     {
         QLineEdit *edit = nullptr;
-        QPushButton *button = nullptr;
         FileDialogRequest dialog;
-        bool saveDialog = false;
-        bool startsAtEdit = true;
+        DialogKind kind = DialogKind::Open;
+        StartsAt startsAt = StartsAt::Edit;
     };
 
     void AddLabel(int y, const QString &caption);
     QLineEdit *AddRow(int y, const QString &caption, const QString &initialText);
-    void AddBrowseButton(int tag, int y, QLineEdit *edit, FileDialogRequest dialog, bool saveDialog = false,
-                         bool startsAtEdit = true);
+    void AddBrowseButton(int tag, int y, QLineEdit *edit, FileDialogRequest dialog,
+                         DialogKind kind = DialogKind::Open, StartsAt startsAt = StartsAt::Edit);
 
     std::array<BrowseRow, 8> m_rows; // by button number 1..7
 };

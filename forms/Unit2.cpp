@@ -89,7 +89,7 @@ void TForm2::CreateButtons()
     Button6 = Look::MakeButton(u"Kaksintaistelu"_s, QRect({152, 424}, ButtonSize), this);
     Button7 = Look::MakeButton(u"Tietoja"_s, QRect({344, 424}, ButtonSize), this);
     Button2 = Look::MakeButton(u"Tallenna"_s, QRect({608, 424}, ButtonSize), this);
-    Button6->setFixedWidth(180);
+    Button6->resize(180, ButtonSize.height());
     Look::SetTextColour(*Button6, Qt::black);
     Button2->hide();
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
