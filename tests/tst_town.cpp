@@ -109,18 +109,18 @@ void TestTown::buttonsShowHintsThenAct_data()
 {
     QTest::addColumn<Handler>("handler");
     QTest::addColumn<bool>("hints");
-    QTest::addColumn<int>("hintCount");
+    QTest::addColumn<QStringList>("hintStarts");
     QTest::addColumn<QString>("opens");
-    const std::array<std::tuple<const char *, Handler, int, QString>, 5> buttons{{
-        {"Palkkaa", &TForm1::Button4Click, 1, u"Form5"_s},
-        {"Kauppa", &TForm1::Button5Click, 2, u"Form7"_s},
-        {"Taidot", &TForm1::Button6Click, 1, u"Form8"_s},
-        {"Valikko", &TForm1::Button3Click, 1, u"Form2"_s},
-        {"Tehtävät", &TForm1::Button2Click, 2, u"Form3"_s},
+    const std::array<std::tuple<const char *, Handler, QStringList, QString>, 5> buttons{{
+        {"Palkkaa", &TForm1::Button4Click, {u"Voit palkata"_s}, u"Form5"_s},
+        {"Kauppa", &TForm1::Button5Click, {u"Kaupasta voit"_s, u"Voit parantaa"_s}, u"Form7"_s},
+        {"Taidot", &TForm1::Button6Click, {u"Taidoista näet"_s}, u"Form8"_s},
+        {"Valikko", &TForm1::Button3Click, {u"Asetukset-valikosta"_s}, u"Form2"_s},
+        {"Tehtävät", &TForm1::Button2Click, {u"Voit valita"_s, u"Palkkatyöt ovat"_s}, u"Form3"_s},
     }};
-    for (const auto &[name, handler, hintCount, opens] : buttons) {
-        QTest::addRow("%s, hints on", name) << handler << true << hintCount << opens;
-        QTest::addRow("%s, hints off", name) << handler << false << 0 << opens;
+    for (const auto &[name, handler, hintStarts, opens] : buttons) {
+        QTest::addRow("%s, hints on", name) << handler << true << hintStarts << opens;
+        QTest::addRow("%s, hints off", name) << handler << false << QStringList() << opens;
     }
 }
 
@@ -128,7 +128,7 @@ void TestTown::buttonsShowHintsThenAct()
 {
     QFETCH(Handler, handler);
     QFETCH(bool, hints);
-    QFETCH(int, hintCount);
+    QFETCH(QStringList, hintStarts);
     QFETCH(QString, opens);
     StartNewGame();
     // The menu reads the hints setting again from the store.
@@ -142,8 +142,10 @@ void TestTown::buttonsShowHintsThenAct()
     (Form1->*handler)();
 
     QCOMPARE(m_game->host.shownForms, QStringList{opens});
-    QCOMPARE(messagesWhenOpened.size(), hintCount); // every hint comes before the window
-    QCOMPARE(m_game->host.messages.size(), hintCount);
+    QCOMPARE(messagesWhenOpened, m_game->host.messages); // every hint comes before the window
+    QCOMPARE(m_game->host.messages.size(), hintStarts.size());
+    for (qsizetype i = 0; i < hintStarts.size(); ++i)
+        QVERIFY2(m_game->host.messages[i].startsWith(hintStarts[i]), qPrintable(m_game->host.messages[i]));
     QVERIFY(m_game->host.unexpected.isEmpty());
 }
 
