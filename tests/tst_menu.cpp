@@ -45,6 +45,7 @@ private Q_SLOTS:
     void unreadableSaveFileIsNeverOverwritten();
     void settingsChangeRelistsTheSlots();
     void creditsSlideInRestAndOut();
+    void duelSetupOpensBeforeTheMenuCloses();
     void townMusicStartsOnCloseOnlyWithAHero();
 
 private:
@@ -386,6 +387,27 @@ void TestMenu::creditsSlideInRestAndOut()
     QVERIFY(credits->isHidden());
     QCOMPARE(credits->x(), 152);
     QVERIFY(!Form2->Timer1->isActive());
+}
+
+void TestMenu::duelSetupOpensBeforeTheMenuCloses()
+{
+    bool menuOpenBehindDuel = false;
+    bool rememberedBeforeDuelClosed = true;
+    OpenMenu([&] {
+        Form2->Label1Click(6);
+        m_game->host.ExpectModal([&](TModalForm &) {
+            menuOpenBehindDuel = Form2->IsShowing();
+            rememberedBeforeDuelClosed = QFile::exists(m_savePath);
+        });
+        Form2->Button6Click();
+    });
+    QCOMPARE(m_game->host.shownForms, (QStringList{u"Form2"_s, u"Form11"_s}));
+    QVERIFY(menuOpenBehindDuel);
+    QVERIFY(!rememberedBeforeDuelClosed);
+    QVERIFY(!Form2->IsShowing());
+    IniDocument file;
+    QVERIFY(file.load(m_savePath));
+    QCOMPARE(file.readInteger(u"TallennusV", u"Numero", 0), 6);
 }
 
 void TestMenu::townMusicStartsOnCloseOnlyWithAHero()

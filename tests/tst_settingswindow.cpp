@@ -28,6 +28,7 @@ private Q_SLOTS:
     void browseRows();
     void cancelKeepsTheEdit();
     void offStopsTheLoopTimer();
+    void escapeClosesThroughTheClosePath();
     void unwritableStoreIsReportedAndTheControlsStay();
 
 private:
@@ -143,6 +144,18 @@ void TestSettingsWindow::cancelKeepsTheEdit()
     m_game->host.ExpectModal([](TModalForm &) { Form10->Button1Click(2); });
     Form10->ShowModal();
     QCOMPARE(Form10->Edit2->text(), u"C:\\Omat\\Kuva1.bmp"_s);
+}
+
+void TestSettingsWindow::escapeClosesThroughTheClosePath()
+{
+    m_game->host.ExpectModal([](TModalForm &) {
+        Form10->Edit4->setText(u"/musiikki/taistelu.wav"_s);
+        QTest::keyClick(Form10, Qt::Key_Escape);
+        QVERIFY(Form10->CloseRequested());
+    });
+    Form10->ShowModal();
+    QVERIFY(!Form10->IsShowing());
+    QCOMPARE(SettingsStore().ReadAll().BattleTrack, u"/musiikki/taistelu.wav"_s);
 }
 
 void TestSettingsWindow::offStopsTheLoopTimer()
