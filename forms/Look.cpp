@@ -2,7 +2,6 @@
 
 #include <QFont>
 #include <QFontDatabase>
-#include <QPushButton>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>

@@ -1,12 +1,11 @@
 #pragma once
 
 #include <QColor>
+#include <QPushButton>
 #include <QSize>
 #include <QString>
 
 class QWidget;
-class QLabel;
-class QPushButton;
 class QRect;
 
 // The shared look of the game's windows.
@@ -28,6 +27,14 @@ void SetUpWindow(QWidget &window, const QString &caption, QSize clientSize,
                  TitleButtons buttons = TitleButtons::SystemMenuAndMinimise);
 void CentreOnScreen(QWidget &window);
 QPushButton *MakeButton(const QString &caption, const QRect &geometry, QWidget *parent);
+// A button of the window that runs the window's handler when clicked.
+template <class Form>
+QPushButton *MakeButton(const QString &caption, const QRect &geometry, Form *form, void (Form::*handler)())
+{
+    QPushButton *button = MakeButton(caption, geometry, static_cast<QWidget *>(form));
+    QObject::connect(button, &QPushButton::clicked, form, handler);
+    return button;
+}
 void SetTextColour(QWidget &widget, const QColor &colour);
 void SetPixelSize(QWidget &widget, int pixels);
 void SetBackground(QWidget &widget, const QColor &colour);

@@ -136,19 +136,13 @@ void TForm1::CreateSlotControls()
 
 void TForm1::CreateButtons()
 {
-    Button4 = Look::MakeButton(u"Palkkaa"_s, QRect({8, 376}, ButtonSize), this);
-    Button1 = Look::MakeButton(u"Erota"_s, QRect({144, 376}, ButtonSize), this);
-    Button5 = Look::MakeButton(u"Kauppa"_s, QRect({280, 376}, ButtonSize), this);
-    Button6 = Look::MakeButton(u"Taidot"_s, QRect({408, 376}, ButtonSize), this);
-    Button3 = Look::MakeButton(u"Valikko"_s, QRect({640, 336}, RightButtonSize), this);
-    Button2 = Look::MakeButton(u"Tehtävät"_s, QRect({640, 376}, RightButtonSize), this);
+    Button4 = Look::MakeButton(u"Palkkaa"_s, QRect({8, 376}, ButtonSize), this, &TForm1::Button4Click);
+    Button1 = Look::MakeButton(u"Erota"_s, QRect({144, 376}, ButtonSize), this, &TForm1::Button1Click);
+    Button5 = Look::MakeButton(u"Kauppa"_s, QRect({280, 376}, ButtonSize), this, &TForm1::Button5Click);
+    Button6 = Look::MakeButton(u"Taidot"_s, QRect({408, 376}, ButtonSize), this, &TForm1::Button6Click);
+    Button3 = Look::MakeButton(u"Valikko"_s, QRect({640, 336}, RightButtonSize), this, &TForm1::Button3Click);
+    Button2 = Look::MakeButton(u"Tehtävät"_s, QRect({640, 376}, RightButtonSize), this, &TForm1::Button2Click);
     Button2->setDefault(true); // Enter presses it: see keyPressEvent
-    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
-    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
-    connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
-    connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
 }
 
 void TForm1::ShowAtStart()

@@ -7,9 +7,7 @@
 #include <array>
 
 class QCheckBox;
-class QLabel;
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
 
 // The settings window. While the game runs its controls are the settings: every other

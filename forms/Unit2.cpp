@@ -66,7 +66,7 @@ TForm2::TForm2()
 
 void TForm2::CreateSlotRows()
 {
-    for (int n = 1; n <= SlotsInFile; ++n) {
+    for (int n = 1; n <= SaveSlotCount; ++n) {
         const int y = (n - 1) * RowHeight;
         RadioButton[n] = new QRadioButton(QString::number(n), this);
         RadioButton[n]->setObjectName(u"RadioButton%1"_s.arg(n));
@@ -82,23 +82,16 @@ void TForm2::CreateSlotRows()
 
 void TForm2::CreateButtons()
 {
-    Button1 = Look::MakeButton(u"Lataa"_s, QRect({608, 8}, ButtonSize), this);
-    Button5 = Look::MakeButton(u"Poista"_s, QRect({608, 216}, ButtonSize), this);
-    Button3 = Look::MakeButton(u"Asetukset..."_s, QRect({0, 336}, ButtonSize), this);
-    Button4 = Look::MakeButton(u"Uusi peli"_s, QRect({0, 424}, ButtonSize), this);
-    Button6 = Look::MakeButton(u"Kaksintaistelu"_s, QRect({152, 424}, ButtonSize), this);
-    Button7 = Look::MakeButton(u"Tietoja"_s, QRect({344, 424}, ButtonSize), this);
-    Button2 = Look::MakeButton(u"Tallenna"_s, QRect({608, 424}, ButtonSize), this);
+    Button1 = Look::MakeButton(u"Lataa"_s, QRect({608, 8}, ButtonSize), this, &TForm2::Button1Click);
+    Button5 = Look::MakeButton(u"Poista"_s, QRect({608, 216}, ButtonSize), this, &TForm2::Button5Click);
+    Button3 = Look::MakeButton(u"Asetukset..."_s, QRect({0, 336}, ButtonSize), this, &TForm2::Button3Click);
+    Button4 = Look::MakeButton(u"Uusi peli"_s, QRect({0, 424}, ButtonSize), this, &TForm2::Button4Click);
+    Button6 = Look::MakeButton(u"Kaksintaistelu"_s, QRect({152, 424}, ButtonSize), this, &TForm2::Button6Click);
+    Button7 = Look::MakeButton(u"Tietoja"_s, QRect({344, 424}, ButtonSize), this, &TForm2::Button7Click);
+    Button2 = Look::MakeButton(u"Tallenna"_s, QRect({608, 424}, ButtonSize), this, &TForm2::Button2Click);
     Button6->resize(180, ButtonSize.height());
     Look::SetTextColour(*Button6, Qt::black);
     Button2->hide();
-    connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &TForm2::Button3Click);
-    connect(Button4, &QPushButton::clicked, this, &TForm2::Button4Click);
-    connect(Button5, &QPushButton::clicked, this, &TForm2::Button5Click);
-    connect(Button6, &QPushButton::clicked, this, &TForm2::Button6Click);
-    connect(Button7, &QPushButton::clicked, this, &TForm2::Button7Click);
 }
 
 void TForm2::Open()
@@ -114,16 +107,14 @@ void TForm2::Open()
 void TForm2::ListSlots(const QString &saveFilePath, bool withRemembered)
 {
     IniDocument file;
-    QString error;
-    if (!file.load(MapPath(saveFilePath), &error))
-        ModalHost::Instance().ShowMessage(this, error);
+    ReadSaveFile(file, saveFilePath); // an unreadable file lists as empty slots
     const SlotListing listing = ::ListSlots(file);
-    for (int n = 1; n <= SlotsInFile; ++n)
+    for (int n = 1; n <= SaveSlotCount; ++n)
         Label[n]->setText(listing.names[n]);
     if (!withRemembered)
         return;
     Edit1->setText(listing.lastName);
-    if (listing.lastNumber >= 1 && listing.lastNumber <= SlotsInFile)
+    if (listing.lastNumber >= 1 && listing.lastNumber <= SaveSlotCount)
         Label1Click(listing.lastNumber);
 }
 
@@ -144,7 +135,7 @@ void TForm2::Label1Click(int tag)
 
 int TForm2::CheckedSlot() const
 {
-    for (int n = 1; n <= SlotsInFile; ++n)
+    for (int n = 1; n <= SaveSlotCount; ++n)
         if (RadioButton[n]->isChecked())
             return n;
     return 1;
@@ -155,10 +146,10 @@ QString TForm2::SavePathInUse() const
     return Form10->Edit1->text();
 }
 
-bool TForm2::ReadSaveFile(IniDocument &file)
+bool TForm2::ReadSaveFile(IniDocument &file, const QString &saveFilePath)
 {
     QString error;
-    if (file.load(MapPath(SavePathInUse()), &error))
+    if (file.load(MapPath(saveFilePath), &error))
         return true;
     ModalHost::Instance().ShowMessage(this, error);
     return false;
@@ -167,11 +158,11 @@ bool TForm2::ReadSaveFile(IniDocument &file)
 bool TForm2::WriteSaveFile(const IniDocument &file)
 {
     const QString path = SavePathInUse();
+    // Should the folder not come, the save below fails and says so.
+    PrepareFolderForWriting(path);
     QString error;
-    if (PrepareFolderForWriting(path) && file.save(MapPath(path), &error))
+    if (file.save(MapPath(path), &error))
         return true;
-    if (error.isEmpty())
-        error = u"Tiedostoon \"%1\" ei voitu kirjoittaa."_s.arg(MapPath(path));
     ModalHost::Instance().ShowMessage(this, error);
     return false;
 }
@@ -180,7 +171,7 @@ void TForm2::Button2Click()
 {
     SlotSection = ::SlotSection(CheckedSlot());
     IniDocument file;
-    if (ReadSaveFile(file)) {
+    if (ReadSaveFile(file, SavePathInUse())) {
         const bool confirmed = !SlotExists(file, SlotSection)
                                || Form9->Ask(u"Tämä tallennuspaikka on jo käytössä, "_s,
                                              u"haluatko tallentaa tämän tallennuksen päälle?"_s);
@@ -195,7 +186,7 @@ void TForm2::Button2Click()
 bool TForm2::ReadCheckedSlot(IniDocument &file, QStringView messageWhenEmpty)
 {
     SlotSection = ::SlotSection(CheckedSlot());
-    if (!ReadSaveFile(file))
+    if (!ReadSaveFile(file, SavePathInUse()))
         return false;
     if (SlotExists(file, SlotSection))
         return true;
@@ -284,7 +275,7 @@ void TForm2::Timer1Timer()
 void TForm2::FormClose()
 {
     IniDocument file;
-    if (ReadSaveFile(file)) {
+    if (ReadSaveFile(file, SavePathInUse())) {
         RememberMenu(file, Edit1->text(), CheckedSlot());
         WriteSaveFile(file);
     }

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "FormBase.h"
-#include "GameState.h"
+#include "SaveGame.h"
 
 #include <array>
 
-class IniDocument;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -19,8 +18,6 @@ class TForm2 : public TModalForm
     Q_OBJECT
 
 public:
-    static constexpr int SlotsInFile = 10;
-
     TForm2();
 
     // Reads the slot list and the remembered choices, then shows the menu.
@@ -36,8 +33,8 @@ public:
     void Button7Click(); // "Tietoja"
     void Timer1Timer();
 
-    std::array<QRadioButton *, SlotsInFile + 1> RadioButton{}; // RadioButton1 .. RadioButton10
-    std::array<TClickLabel *, SlotsInFile + 1> Label{};        // Label1 .. Label10
+    std::array<QRadioButton *, SaveSlotCount + 1> RadioButton{}; // RadioButton1 .. RadioButton10
+    std::array<TClickLabel *, SaveSlotCount + 1> Label{};        // Label1 .. Label10
     QLabel *Label12;
     QLineEdit *Edit1;
     QPushButton *Button1;
@@ -62,7 +59,7 @@ private:
     [[nodiscard]] int CheckedSlot() const;
     [[nodiscard]] QString SavePathInUse() const;
     // False, after telling the player, when the save file exists but cannot be read.
-    bool ReadSaveFile(IniDocument &file);
+    bool ReadSaveFile(IniDocument &file, const QString &saveFilePath);
     bool WriteSaveFile(const IniDocument &file);
     // Reads the save file for the checked slot; false, after telling the player, when the
     // slot holds no game.

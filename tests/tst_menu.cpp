@@ -310,7 +310,7 @@ void TestMenu::rememberedChoices()
     int shownChecked = 0;
     OpenMenu([&] {
         shownName = Form2->Edit1->text();
-        for (int n = 1; n <= TForm2::SlotsInFile; ++n)
+        for (int n = 1; n <= SaveSlotCount; ++n)
             if (Form2->RadioButton[n]->isChecked())
                 shownChecked = n;
     });

@@ -60,31 +60,32 @@ void TestSettingsStore::menuReadingHasItsOwnDefault()
 
 void TestSettingsStore::booleans_data()
 {
+    // Music defaults to off and hints to on: a malformed value gives the default.
     QTest::addColumn<QByteArray>("stored");
     QTest::addColumn<bool>("musicOn");
-    QTest::newRow("1") << QByteArray("1") << true;
-    QTest::newRow("0") << QByteArray("0") << false;
-    QTest::newRow("hex 0x1") << QByteArray("0x1") << true;
-    QTest::newRow("dollar hex") << QByteArray("$A") << true;
-    QTest::newRow("any other number") << QByteArray("-7") << true;
-    QTest::newRow("not a number") << QByteArray("abc") << false;
-    QTest::newRow("trailing junk") << QByteArray("1x") << false;
-    QTest::newRow("empty") << QByteArray("") << false;
+    QTest::addColumn<bool>("showHints");
+    QTest::newRow("1") << QByteArray("1") << true << true;
+    QTest::newRow("0") << QByteArray("0") << false << false;
+    QTest::newRow("hex 0x1") << QByteArray("0x1") << true << true;
+    QTest::newRow("dollar hex") << QByteArray("$A") << true << true;
+    QTest::newRow("any other number") << QByteArray("-7") << true << true;
+    QTest::newRow("not a number") << QByteArray("abc") << false << true;
+    QTest::newRow("trailing junk") << QByteArray("1x") << false << true;
+    QTest::newRow("empty") << QByteArray("") << false << true;
 }
 
 void TestSettingsStore::booleans()
 {
     QFETCH(QByteArray, stored);
     QFETCH(bool, musicOn);
+    QFETCH(bool, showHints);
     QFile file(m_path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("[Musiikki]\nON/OFF=" + stored + "\n[Vihjeet]\nN\xc3\xa4yt\xc3\xa4=" + stored + "\n");
     file.close();
     const Settings settings = SettingsStore(m_path).ReadAll();
     QCOMPARE(settings.MusicOn, musicOn);
-    // Hints default to on: a malformed value gives that default.
-    const bool wellFormed = stored != "abc" && stored != "1x" && !stored.isEmpty();
-    QCOMPARE(settings.ShowHints, wellFormed ? musicOn : true);
+    QCOMPARE(settings.ShowHints, showHints);
 }
 
 void TestSettingsStore::writeThenReadRoundTrip()
