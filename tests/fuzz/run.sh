@@ -1,14 +1,15 @@
 #!/bin/sh
 # Usage: tests/fuzz/run.sh SECONDS
 # Builds the libFuzzer targets with clang in a build directory of their own
-# (RILMAVOS_FUZZ_BUILD, default $TMPDIR/rilmavos-fuzz) and runs each for SECONDS.
+# (RILMAVOS_FUZZ_BUILD, default build-fuzz in the source tree, so a cache made
+# from another checkout is never picked up) and runs each for SECONDS.
 # Exits non-zero when a fuzzer finds a crash; the input is left in the build directory.
 set -eu
 
 seconds=${1:?usage: run.sh SECONDS}
 here=$(cd "$(dirname "$0")" && pwd)
 source=$(cd "$here/../.." && pwd)
-build=${RILMAVOS_FUZZ_BUILD:-${TMPDIR:-/tmp}/rilmavos-fuzz}
+build=${RILMAVOS_FUZZ_BUILD:-$source/build-fuzz}
 
 cmake -S "$source" -B "$build" -G Ninja \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
