@@ -11,8 +11,11 @@ class TClickLabel : public QLabel
 
 public:
     explicit TClickLabel(const QString &text = {}, QWidget *parent = nullptr, int tag = 0)
-        : QLabel(text, parent), Tag(tag)
+        : QLabel(parent), Tag(tag)
     {
+        // Slot names come from the player and from save files: never markup to follow.
+        setTextFormat(Qt::PlainText);
+        setText(text);
     }
 
     const int Tag;

@@ -1,8 +1,10 @@
 #include "FormBase.h"
 
+#include "Look.h"
 #include "ModalHost.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 
 TModalForm::TModalForm(QWidget *parent) : QDialog(parent)
 {
@@ -21,7 +23,7 @@ void TModalForm::Close()
         return;
     }
     m_closePending = true;
-    QMetaObject::invokeMethod(this, &TModalForm::ClosePendingIfTop, Qt::QueuedConnection);
+    RecheckPendingClose();
 }
 
 void TModalForm::closeEvent(QCloseEvent *event)
@@ -33,7 +35,14 @@ void TModalForm::closeEvent(QCloseEvent *event)
 
 void TModalForm::reject()
 {
-    Close();
+    // QDialog's Esc would close any window, the battle's and the confirmation's too.
+}
+
+void TModalForm::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || !Look::ClickFocusedButton(*this))
+        QDialog::keyPressEvent(event);
 }
 
 void TModalForm::BeginShowing()
@@ -51,6 +60,12 @@ void TModalForm::ClosePendingIfTop()
 {
     if (m_closePending && ModalHost::Instance().IsTopModal(*this))
         PerformClose();
+}
+
+void TModalForm::RecheckPendingClose()
+{
+    if (m_closePending)
+        QMetaObject::invokeMethod(this, &TModalForm::ClosePendingIfTop, Qt::QueuedConnection);
 }
 
 void TModalForm::PerformClose()

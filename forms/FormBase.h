@@ -5,7 +5,8 @@
 class ModalHost;
 
 // A window of the game that is shown modally over the town window. Closing it by its
-// close box, by Esc or by the program all take one path through the close steps.
+// close box or by the program takes one path through the close steps. Esc closes only
+// the windows whose own key handler says so.
 class TModalForm : public QDialog
 {
     Q_OBJECT
@@ -14,8 +15,8 @@ public:
     explicit TModalForm(QWidget *parent = nullptr);
 
     void ShowModal();
-    // Takes effect when control is back in this window's own modal loop: a close asked
-    // for just before opening another window happens when that window returns.
+    // Takes effect when control is back in this window's own modal loop, so the handler
+    // that asked for it runs to its end, also across message boxes and nested windows.
     void Close();
     [[nodiscard]] bool IsShowing() const { return m_showing; }
     [[nodiscard]] bool CloseRequested() const { return m_closePending; }
@@ -27,12 +28,14 @@ protected:
 
     void closeEvent(QCloseEvent *event) override;
     void reject() override; // Esc
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     friend class ModalHost;
     void BeginShowing();
     void RunActivation();
     void ClosePendingIfTop();
+    void RecheckPendingClose();
     void PerformClose();
 
     bool m_showing = false;

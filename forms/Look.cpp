@@ -62,7 +62,18 @@ QPushButton *MakeButton(const QString &caption, const QRect &geometry, QWidget *
 {
     auto *button = new QPushButton(caption, parent);
     button->setGeometry(geometry);
+    button->setAutoDefault(false);
     return button;
+}
+
+bool ClickFocusedButton(const QWidget &window)
+{
+    auto *focused = qobject_cast<QPushButton *>(window.focusWidget());
+    if (!focused)
+        return false;
+    if (focused->isEnabled())
+        focused->click();
+    return true;
 }
 
 void SetTextColour(QWidget &widget, const QColor &colour)

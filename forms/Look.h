@@ -26,6 +26,8 @@ void InstallFonts();
 void SetUpWindow(QWidget &window, const QString &caption, QSize clientSize,
                  TitleButtons buttons = TitleButtons::SystemMenuAndMinimise);
 void CentreOnScreen(QWidget &window);
+// Enter presses a button only while it has the focus (see ClickFocusedButton) or when the
+// window names it its default: Qt would otherwise make the first button of a dialog the default.
 QPushButton *MakeButton(const QString &caption, const QRect &geometry, QWidget *parent);
 // A button of the window that runs the window's handler when clicked.
 template <class Form>
@@ -35,6 +37,8 @@ QPushButton *MakeButton(const QString &caption, const QRect &geometry, Form *for
     QObject::connect(button, &QPushButton::clicked, form, handler);
     return button;
 }
+// Enter on a focused button presses it, as players expect; false when no button has the focus.
+bool ClickFocusedButton(const QWidget &window);
 void SetTextColour(QWidget &widget, const QColor &colour);
 void SetPixelSize(QWidget &widget, int pixels);
 void SetBackground(QWidget &widget, const QColor &colour);

@@ -3,12 +3,13 @@
 #include "FormBase.h"
 #include "Look.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QScopeGuard>
+#include <QWindow>
 
 #include "PathMap.h"
-
-#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -43,24 +44,51 @@ void ModalHost::Install(ModalHost *host)
     g_installed = host;
 }
 
+template<typename Showing>
+auto ModalHost::Nested(TModalForm *form, Showing &&showing)
+{
+    m_stack.push_back(form);
+    const auto pop = qScopeGuard([this] {
+        m_stack.pop_back();
+        // A close the window below asked for meanwhile happens once its handler returns.
+        if (!m_stack.empty() && m_stack.back())
+            m_stack.back()->RecheckPendingClose();
+    });
+    return showing();
+}
+
 void ModalHost::ShowModal(TModalForm &form)
 {
     if (form.IsShowing())
         return;
-    m_stack.push_back(&form);
-    form.BeginShowing();
-    RunModal(form);
-    if (form.m_closePending)
-        form.PerformClose();
-    form.m_showing = false;
-    m_stack.erase(std::find(m_stack.begin(), m_stack.end(), &form));
-    if (!m_stack.empty() && m_stack.back()->m_closePending)
-        m_stack.back()->PerformClose();
+    Nested(&form, [this, &form] {
+        form.BeginShowing();
+        RunModal(form);
+        // The form's own loop has ended: a close it still owes happens now.
+        if (form.m_closePending)
+            form.PerformClose();
+        form.m_showing = false;
+    });
 }
 
 bool ModalHost::IsTopModal(const TModalForm &form) const
 {
     return !m_stack.empty() && m_stack.back() == &form;
+}
+
+void ModalHost::ShowMessage(QWidget *parent, const QString &text)
+{
+    Nested(nullptr, [&] { RunMessage(parent, text); });
+}
+
+QString ModalHost::OpenFileName(QWidget *parent, const FileDialogRequest &request)
+{
+    return Nested(nullptr, [&] { return RunOpenFileDialog(parent, request); });
+}
+
+QString ModalHost::SaveFileName(QWidget *parent, const FileDialogRequest &request)
+{
+    return Nested(nullptr, [&] { return RunSaveFileDialog(parent, request); });
 }
 
 void ModalHost::RunActivationOf(TModalForm &form)
@@ -70,6 +98,11 @@ void ModalHost::RunActivationOf(TModalForm &form)
 
 void RealModalHost::RunModal(TModalForm &form)
 {
+    // Kept above the window it was opened from, as a dialog is, yet with its own title buttons.
+    if (const QWidget *owner = QApplication::activeWindow(); owner && owner != &form) {
+        form.winId();
+        form.windowHandle()->setTransientParent(owner->windowHandle());
+    }
     Look::CentreOnScreen(form);
     form.show();
     RunActivationOf(form);
@@ -77,18 +110,19 @@ void RealModalHost::RunModal(TModalForm &form)
         form.exec();
 }
 
-void RealModalHost::ShowMessage(QWidget *parent, const QString &text)
+void RealModalHost::RunMessage(QWidget *parent, const QString &text)
 {
     QMessageBox box(QMessageBox::NoIcon, u"Rilmavos"_s, text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText); // messages may quote file paths and names
     box.exec();
 }
 
-QString RealModalHost::OpenFileName(QWidget *parent, const FileDialogRequest &request)
+QString RealModalHost::RunOpenFileDialog(QWidget *parent, const FileDialogRequest &request)
 {
     return RunFileDialog(parent, request, QFileDialog::AcceptOpen);
 }
 
-QString RealModalHost::SaveFileName(QWidget *parent, const FileDialogRequest &request)
+QString RealModalHost::RunSaveFileDialog(QWidget *parent, const FileDialogRequest &request)
 {
     return RunFileDialog(parent, request, QFileDialog::AcceptSave);
 }

@@ -27,31 +27,38 @@ public:
 
     // Shows the form modally; its activation steps run once for this showing.
     void ShowModal(TModalForm &form);
+    // False while a window, message box or file dialog is open over the form: a close
+    // the form has asked for waits until control is back in its own modal loop.
     [[nodiscard]] bool IsTopModal(const TModalForm &form) const;
 
-    virtual void ShowMessage(QWidget *parent, const QString &text) = 0;
+    void ShowMessage(QWidget *parent, const QString &text);
     // The chosen file's full path, or an empty string when cancelled.
-    [[nodiscard]] virtual QString OpenFileName(QWidget *parent, const FileDialogRequest &request) = 0;
-    [[nodiscard]] virtual QString SaveFileName(QWidget *parent, const FileDialogRequest &request) = 0;
+    [[nodiscard]] QString OpenFileName(QWidget *parent, const FileDialogRequest &request);
+    [[nodiscard]] QString SaveFileName(QWidget *parent, const FileDialogRequest &request);
 
 protected:
-    // Runs the showing: the real host enters the dialog's event loop.
+    // Each runs one showing: the real host enters the dialog's event loop.
     virtual void RunModal(TModalForm &form) = 0;
+    virtual void RunMessage(QWidget *parent, const QString &text) = 0;
+    [[nodiscard]] virtual QString RunOpenFileDialog(QWidget *parent, const FileDialogRequest &request) = 0;
+    [[nodiscard]] virtual QString RunSaveFileDialog(QWidget *parent, const FileDialogRequest &request) = 0;
     static void RunActivationOf(TModalForm &form);
 
 private:
+    template<typename Showing>
+    auto Nested(TModalForm *form, Showing &&showing);
+
+    // The open modal showings, innermost last; nullptr stands for a message box or file dialog.
     std::vector<TModalForm *> m_stack;
 };
 
 class RealModalHost final : public ModalHost
 {
-public:
-    void ShowMessage(QWidget *parent, const QString &text) override;
-    QString OpenFileName(QWidget *parent, const FileDialogRequest &request) override;
-    QString SaveFileName(QWidget *parent, const FileDialogRequest &request) override;
-
 protected:
     void RunModal(TModalForm &form) override;
+    void RunMessage(QWidget *parent, const QString &text) override;
+    QString RunOpenFileDialog(QWidget *parent, const FileDialogRequest &request) override;
+    QString RunSaveFileDialog(QWidget *parent, const FileDialogRequest &request) override;
 };
 
 // "Tallennustiedosto (rmv)|*.rmv" -> "Tallennustiedosto (rmv) (*.rmv)" for Qt's dialogs.

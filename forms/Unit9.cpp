@@ -10,17 +10,15 @@ using namespace Qt::Literals::StringLiterals;
 TForm9::TForm9()
     : Label1(new QLabel(u"Haluatko varmasti poistua pelistä?"_s, this))
     , Label2(new QLabel(this))
-    , Button1(new QPushButton(u"Kyllä"_s, this))
-    , Button2(new QPushButton(u"En"_s, this))
+    , Button1(Look::MakeButton(u"Kyllä"_s, {144, 68, 105, 31}, this, &TForm9::Button1Click))
+    , Button2(Look::MakeButton(u"En"_s, {296, 68, 105, 31}, this, &TForm9::Button2Click))
 {
     setObjectName(u"Form9"_s);
     Look::SetUpWindow(*this, u"Oletko varma..?"_s, {547, 107}, Look::TitleButtons::None);
+    for (QLabel *label : {Label1, Label2})
+        label->setTextFormat(Qt::PlainText); // questions may quote what the player typed
     Label1->setGeometry(8, 8, 531, 24);
     Label2->setGeometry(8, 36, 531, 24);
-    Button1->setGeometry(144, 68, 105, 31);
-    Button2->setGeometry(296, 68, 105, 31);
-    connect(Button1, &QPushButton::clicked, this, &TForm9::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm9::Button2Click);
 }
 
 bool TForm9::Ask(const QString &line1, const QString &line2)

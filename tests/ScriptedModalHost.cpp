@@ -2,6 +2,7 @@
 
 #include "Forms.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 using namespace Qt::Literals::StringLiterals;
@@ -42,6 +43,7 @@ void ScriptedModalHost::RunModal(TModalForm &form)
 {
     shownForms.append(form.objectName());
     RunActivationOf(form);
+    QCoreApplication::processEvents();
     if (m_scripts.empty()) {
         unexpected.append(u"no script for "_s + form.objectName());
     } else {
@@ -53,14 +55,16 @@ void ScriptedModalHost::RunModal(TModalForm &form)
         form.Close();
 }
 
-void ScriptedModalHost::ShowMessage(QWidget *, const QString &text)
+void ScriptedModalHost::RunMessage(QWidget *, const QString &text)
 {
     messages.append(text);
+    QCoreApplication::processEvents();
 }
 
 QString ScriptedModalHost::NextFileAnswer(const FileDialogRequest &request)
 {
     fileDialogs.append(request);
+    QCoreApplication::processEvents();
     if (m_fileAnswers.empty()) {
         unexpected.append(u"no answer for a file dialog"_s);
         return {};
@@ -70,12 +74,12 @@ QString ScriptedModalHost::NextFileAnswer(const FileDialogRequest &request)
     return answer;
 }
 
-QString ScriptedModalHost::OpenFileName(QWidget *, const FileDialogRequest &request)
+QString ScriptedModalHost::RunOpenFileDialog(QWidget *, const FileDialogRequest &request)
 {
     return NextFileAnswer(request);
 }
 
-QString ScriptedModalHost::SaveFileName(QWidget *, const FileDialogRequest &request)
+QString ScriptedModalHost::RunSaveFileDialog(QWidget *, const FileDialogRequest &request)
 {
     return NextFileAnswer(request);
 }

@@ -22,7 +22,7 @@ public:
     ~ScriptedModalHost() override;
 
     // The next modal showing runs this while the form is shown; a form the script leaves
-    // open is closed as by Esc.
+    // open is closed as by its close box.
     void ExpectModal(FormScript script);
     // The next modal showing must be the confirmation dialog; answers it.
     void ExpectConfirmation(bool yes);
@@ -33,13 +33,14 @@ public:
     QStringList confirmations;   // the two lines of each question, joined by '|'
     QStringList unexpected;      // showings and dialogs no script was there for
 
-    void ShowMessage(QWidget *parent, const QString &text) override;
-    QString OpenFileName(QWidget *parent, const FileDialogRequest &request) override;
-    QString SaveFileName(QWidget *parent, const FileDialogRequest &request) override;
     QList<FileDialogRequest> fileDialogs;
 
 protected:
+    // Like the real host's nested loops, each showing delivers the events already queued.
     void RunModal(TModalForm &form) override;
+    void RunMessage(QWidget *parent, const QString &text) override;
+    QString RunOpenFileDialog(QWidget *parent, const FileDialogRequest &request) override;
+    QString RunSaveFileDialog(QWidget *parent, const FileDialogRequest &request) override;
 
 private:
     QString NextFileAnswer(const FileDialogRequest &request);
