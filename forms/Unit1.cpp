@@ -28,7 +28,8 @@ constexpr std::array<QPoint, 8> NameEditPos{{{}, {8, 0}, {96, 96}, {200, 0}, {31
 constexpr int PictureY = 32;
 constexpr int PictureSize = 64;
 constexpr int LevelUpY = 144;
-constexpr int NameLength = 9;
+// Nine wide letters of the calligraphic font; slot 7 leaves no more room before the edge.
+constexpr QSize NameEditSize{136, 26};
 
 constexpr QStringView PalkkaaHint =
     u"Voit palkata itsellesi lisää sotilaita, jos entiset ovat kuolleet tai olet erottanut heidät. "
@@ -98,6 +99,7 @@ TForm1::TForm1()
     Panel1->setFrameShadow(QFrame::Raised);
     Panel1->setGeometry(8, 416, 737, 33);
     Label1->setGeometry(8, 6, 721, 21);
+    Label1->setTextFormat(Qt::PlainText); // it shows the names the player typed
     Look::SetPixelSize(*Label1, Look::SmallFontPixels);
     CreateButtons();
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
@@ -116,14 +118,15 @@ void TForm1::CreateSlotControls()
 
         NameEdit[slot] = new QLineEdit(State.NameEdits[slot], this);
         NameEdit[slot]->setObjectName(u"H%1NameEdit"_s.arg(slot));
-        NameEdit[slot]->setGeometry(QRect(NameEditPos[slot], QSize(112, 26)));
+        NameEdit[slot]->setGeometry(QRect(NameEditPos[slot], NameEditSize));
         NameEdit[slot]->setFrame(false);
-        NameEdit[slot]->setMaxLength(NameLength);
+        NameEdit[slot]->setMaxLength(HeroNameLength);
         NameEdit[slot]->setValidator(new Win1252Validator(NameEdit[slot]));
         Look::SetBackground(*NameEdit[slot], Look::Green);
         connect(NameEdit[slot], &QLineEdit::textChanged, this,
                 [this, slot](const QString &text) { State.NameEdits[slot] = text; });
-        connect(NameEdit[slot], &QLineEdit::editingFinished, this, &TForm1::H1NameEditExit);
+        // editingFinished would miss an exit that changed nothing, as after a hire renamed the slot.
+        NameEdit[slot]->installEventFilter(this);
 
         LVLUpLBL[slot] = new TClickLabel(u"lvl +"_s, this, slot);
         LVLUpLBL[slot]->setObjectName(u"Hero%1LVLUpLBL"_s.arg(slot));
@@ -309,11 +312,19 @@ bool TForm1::FormCloseQuery()
     return Form9->Ask(ExitQuestion.toString());
 }
 
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusOut && std::find(NameEdit.begin(), NameEdit.end(), watched) != NameEdit.end())
+        H1NameEditExit();
+    return QWidget::eventFilter(watched, event);
+}
+
 void TForm1::keyPressEvent(QKeyEvent *event)
 {
     // A plain widget has no default button of its own, and the name edits pass Enter on.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && Button2->isEnabled()) {
-        Button2->click();
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (!Look::ClickFocusedButton(*this) && Button2->isEnabled())
+            Button2->click();
         return;
     }
     QWidget::keyPressEvent(event);

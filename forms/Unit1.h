@@ -57,21 +57,22 @@ public:
     SlotArray<TClickLabel *> Image{};
     SlotArray<QLineEdit *> NameEdit{};    // H1NameEdit .. H7NameEdit
     SlotArray<TClickLabel *> LVLUpLBL{};  // Hero1LVLUpLBL .. Hero7LVLUpLBL
-    QLabel *Label8;                       // "Rahaa:"
-    QLabel *Label9;                       // the money
-    QFrame *Panel1;
-    QLabel *Label1;                       // status line
-    QPushButton *Button4;
-    QPushButton *Button1;
-    QPushButton *Button5;
-    QPushButton *Button6;
-    QPushButton *Button3;
-    QPushButton *Button2;
-    QTimer *Timer1;
+    QLabel *Label8 = nullptr; // "Rahaa:"
+    QLabel *Label9 = nullptr; // the money
+    QFrame *Panel1 = nullptr;
+    QLabel *Label1 = nullptr; // status line
+    QPushButton *Button4 = nullptr;
+    QPushButton *Button1 = nullptr;
+    QPushButton *Button5 = nullptr;
+    QPushButton *Button6 = nullptr;
+    QPushButton *Button3 = nullptr;
+    QPushButton *Button2 = nullptr;
+    QTimer *Timer1 = nullptr;
     MusicPlayback MediaPlayer1;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:

@@ -14,6 +14,19 @@ bool IsArcher(const TGameCharacter &hero, int slot)
     return (slot == 5 || slot == 6) && hero.Tyyppi == u"Jousimies";
 }
 
+template <class State>
+auto &ListOf(State &state, int k)
+{
+    Q_ASSERT(k >= 1 && k <= ListCount);
+    switch (k) {
+    case 1: return state.Tavarat;
+    case 2: return state.Taiat4;
+    case 3: return state.Taiat6;
+    case 4: return state.Taiat7;
+    default: return state.Hyokkaykset[k - 4];
+    }
+}
+
 } // namespace
 
 GameState::GameState()
@@ -21,18 +34,6 @@ GameState::GameState()
     for (int slot = 1; slot <= SlotCount; ++slot) {
         Hyokkaykset[slot] = QStringList{Normaali};
         NameEdits[slot] = SlotRoles[slot].initialName.toString();
-    }
-}
-
-template <class State>
-auto &ListOf(State &state, int k)
-{
-    switch (k) {
-    case 1: return state.Tavarat;
-    case 2: return state.Taiat4;
-    case 3: return state.Taiat6;
-    case 4: return state.Taiat7;
-    default: return state.Hyokkaykset.at(k - 4);
     }
 }
 
@@ -148,12 +149,4 @@ void RefreshLevelUpMarks(GameState &state)
         const TGameCharacter &hero = state.Heroes[slot];
         state.LevelUpMark[slot] = hero.Henki > 0 && CanLevelUp(hero);
     }
-}
-
-int CatalogueRow(std::span<const QStringView> catalogue, QStringView name)
-{
-    for (std::size_t row = 0; row < catalogue.size(); ++row)
-        if (catalogue[row].compare(name, Qt::CaseInsensitive) == 0)
-            return int(row);
-    return -1;
 }

@@ -7,6 +7,8 @@
 #include <cstdint>
 
 inline constexpr int SlotCount = 7;
+// A name edit holds at most this many characters, so a fighter's name never has more.
+inline constexpr int HeroNameLength = 9;
 
 // Indexed by slot number 1..7 so that code reads like the rules; element 0 is unused.
 template <class T>
@@ -55,7 +57,7 @@ struct GameState
 };
 
 // The eleven lists of a save slot, in save-file order: inventory, the three spell
-// lists, then the attack lists of slots 1..7.
+// lists, then the attack lists of slots 1..7. k runs from 1 to ListCount.
 inline constexpr int ListCount = 11;
 [[nodiscard]] QStringList &GameList(GameState &state, int k);
 [[nodiscard]] const QStringList &GameList(const GameState &state, int k);

@@ -2,10 +2,12 @@
 
 #include <QDateTime>
 
-quint32 LinearCongruentialRandom::Random(quint32 n)
+int LinearCongruentialRandom::Random(int n)
 {
     m_state = m_state * 134775813u + 1u; // unsigned: wraps modulo 2^32 by definition
-    return quint32((quint64(m_state) * n) >> 32);
+    if (n <= 0)
+        return 0;
+    return int((quint64(m_state) * quint32(n)) >> 32);
 }
 
 void LinearCongruentialRandom::Randomize()

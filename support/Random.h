@@ -7,8 +7,8 @@ class RandomSource
 {
 public:
     virtual ~RandomSource() = default;
-    // Uniform in 0 .. n - 1 (0 when n is 0).
-    [[nodiscard]] virtual quint32 Random(quint32 n) = 0;
+    // Uniform in 0 .. n - 1; 0 when n is 0 or less.
+    [[nodiscard]] virtual int Random(int n) = 0;
     virtual void Randomize() = 0;
 };
 
@@ -18,7 +18,7 @@ class LinearCongruentialRandom final : public RandomSource
 {
 public:
     explicit LinearCongruentialRandom(quint32 seed = 0) : m_state(seed) {}
-    quint32 Random(quint32 n) override;
+    int Random(int n) override;
     void Randomize() override;
     [[nodiscard]] quint32 state() const { return m_state; }
 

@@ -8,8 +8,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QString Olemassa = u"Olemassa"_s;
-const QString Normaali = u"Normaali"_s;
+constexpr QStringView Olemassa = u"Olemassa";
+constexpr QStringView Normaali = u"Normaali";
 
 // What a slot written by hand without these keys loads as.
 constexpr std::array<QStringView, SlotCount + 1> DefaultTyyppi{
@@ -47,6 +47,12 @@ QString NumberedKey(QStringView name, int number)
 QString ListSection(QStringView section, int k)
 {
     return section.toString() + u'C' + QString::number(k);
+}
+
+// A longer list could not be loaded back whole, so it is stored cut to what a load takes.
+int StoredCount(const QStringList &list)
+{
+    return int(std::min<qsizetype>(list.size(), MaxListEntries));
 }
 
 // Only the archers' slots 5 and 6 keep their shooting skill, as "Ampuminen1" and "Ampuminen2".
@@ -105,7 +111,7 @@ QStringList LoadList(const IniDocument &file, QStringView section, int k)
         list.append(file.readString(listSection, NumberedKey(u"Line", n), QString()));
     // A fighter without a single attack could never act in battle.
     if (list.isEmpty() && k >= FirstAttackList)
-        list.append(Normaali);
+        list.append(Normaali.toString());
     return list;
 }
 
@@ -136,15 +142,15 @@ void SaveSlot(IniDocument &file, QStringView section, const GameState &state, co
     for (const RememberedChoice &choice : RememberedChoices)
         file.writeBool(section, choice.kindKey, state.*choice.spellChosen);
     for (int k = 1; k <= ListCount; ++k)
-        file.writeInteger(section, NumberedKey(u"ComboM", k), qint32(std::min<qsizetype>(GameList(state, k).size(), MaxListEntries)));
+        file.writeInteger(section, NumberedKey(u"ComboM", k), StoredCount(GameList(state, k)));
 
     for (int k = 1; k <= ListCount; ++k)
         file.eraseSection(ListSection(section, k));
     for (int k = 1; k <= ListCount; ++k) {
         const QString listSection = ListSection(section, k);
         const QStringList &list = GameList(state, k);
-        for (qsizetype n = 0; n < std::min<qsizetype>(list.size(), MaxListEntries); ++n)
-            file.writeString(listSection, NumberedKey(u"Line", int(n + 1)), list[n]);
+        for (int n = 0; n < StoredCount(list); ++n)
+            file.writeString(listSection, NumberedKey(u"Line", n + 1), list[n]);
     }
 }
 
@@ -159,8 +165,10 @@ void LoadSlot(const IniDocument &file, QStringView section, GameState &state)
         state.Taso = 1;
     for (int slot = 1; slot <= SlotCount; ++slot)
         LoadFighter(file, section, state, slot);
+    // The name edit could hold no more, and the town must show the name a battle will.
     for (int slot = 1; slot <= SlotCount; ++slot)
-        state.NameEdits[slot] = file.readString(section, SlotKey(u"Nimi", slot), DefaultNimi[slot].toString());
+        state.NameEdits[slot] =
+            file.readString(section, SlotKey(u"Nimi", slot), DefaultNimi[slot].toString()).left(HeroNameLength);
     for (const RememberedChoice &choice : RememberedChoices) {
         state.*choice.spell = file.readString(section, choice.spellKey, QString());
         state.*choice.spellChosen = file.readBool(section, choice.kindKey, true);

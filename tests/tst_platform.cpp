@@ -116,19 +116,21 @@ void TestPlatform::win1252Representable()
 void TestPlatform::randomIsReproducibleFromTheFixedStart()
 {
     LinearCongruentialRandom generator;
-    QList<quint32> drawn;
+    QList<int> drawn;
     for (int i = 0; i < 6; ++i)
         drawn.append(generator.Random(100));
-    QCOMPARE(drawn, (QList<quint32>{0, 3, 86, 20, 27, 67}));
+    QCOMPARE(drawn, (QList<int>{0, 3, 86, 20, 27, 67}));
 }
 
 void TestPlatform::randomStaysInRange()
 {
     LinearCongruentialRandom generator(0xFFFFFFFFu);
     for (int i = 0; i < 1000; ++i) {
-        QVERIFY(generator.Random(10) < 10);
-        QCOMPARE(generator.Random(1), 0u);
-        QCOMPARE(generator.Random(0), 0u);
+        const int drawn = generator.Random(10);
+        QVERIFY(drawn >= 0 && drawn < 10);
+        QCOMPARE(generator.Random(1), 0);
+        QCOMPARE(generator.Random(0), 0);
+        QCOMPARE(generator.Random(-5), 0);
     }
 }
 
@@ -137,11 +139,11 @@ void TestPlatform::scriptedSourceReplacesTheGenerator()
     class Scripted final : public RandomSource
     {
     public:
-        quint32 Random(quint32 n) override { return n - 1; }
+        int Random(int n) override { return n - 1; }
         void Randomize() override {}
     } scripted;
     SetRandomSource(&scripted);
-    QCOMPARE(GameRandom().Random(10), 9u);
+    QCOMPARE(GameRandom().Random(10), 9);
     SetRandomSource(nullptr);
     QVERIFY(&GameRandom() != &scripted);
 }

@@ -42,7 +42,7 @@ GameState RichState()
         hero.Leveli = quint16(90 + slot);
         hero.Tyyppi = types[slot];
         state.Viimeksi[slot] = u"Isku %1"_s.arg(slot);
-        state.NameEdits[slot] = u"Äijä Öhö ä%1"_s.arg(slot);
+        state.NameEdits[slot] = u"Äijä Ö ä%1"_s.arg(slot); // the nine characters an edit holds
         state.Hyokkaykset[slot] = QStringList{u"Normaali"_s, u"Berserk"_s, u"Berserk"_s};
     }
     state.Heroes[2].Henki = 0; // fallen: still stored
@@ -198,6 +198,7 @@ void TestSaveGame::loadRules_data()
     row("Tyyppi6 absent", "", u"Tyyppi6"_s, u"Velho"_s);
     row("Nimi6 absent", "", u"Nimi6"_s, QString());
     row("Nimi1 absent", "", u"Nimi1"_s, u"Soturi"_s);
+    row("Nimi1 cut to what the edit holds", "Nimi1=Pitk\xe4nimisankari", u"Nimi1"_s, u"Pitkänimi"_s);
     row("ViimeksiH4 absent", "", u"ViimeksiH4"_s, u"1"_s);
     row("ViimeksiH4 false", "ViimeksiH4=0", u"ViimeksiH4"_s, u"0"_s);
     row("ComboM1 of 0 ignores stale lines", "ComboM1=0\r\n[Tallennus1C1]\r\nLine1=vanha\r\nLine2=vanha", u"Tavarat"_s,

@@ -4,6 +4,7 @@
 #include "SettingsStore.h"
 #include "SlotRoles.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -52,6 +54,8 @@ private Q_SLOTS:
     void resetHidesEveryMarkAndTheSaveButton();
     void closingAsksFirst();
     void enterOpensTheQuestBoardFromANameEdit();
+    void enterPressesTheFocusedButton();
+    void picturesComeFromTheStoredPathUntilRestart();
 
 private:
     std::unique_ptr<GameFixture> m_game;
@@ -152,19 +156,29 @@ void TestTown::buttonsShowHintsThenAct()
 void TestTown::buttonsWithoutHero_data()
 {
     QTest::addColumn<Handler>("handler");
-    QTest::newRow("Erota") << Handler(&TForm1::Button1Click);
-    QTest::newRow("Kauppa") << Handler(&TForm1::Button5Click);
+    QTest::addColumn<bool>("hints");
+    QTest::addColumn<QStringList>("hintStarts");
+    QTest::newRow("Erota") << Handler(&TForm1::Button1Click) << false << QStringList();
+    QTest::newRow("Erota, hints on") << Handler(&TForm1::Button1Click) << true << QStringList{u"Voit erottaa"_s};
+    QTest::newRow("Kauppa") << Handler(&TForm1::Button5Click) << false << QStringList();
+    QTest::newRow("Kauppa, hints on") << Handler(&TForm1::Button5Click) << true
+                                      << QStringList{u"Kaupasta voit"_s, u"Voit parantaa"_s};
 }
 
 void TestTown::buttonsWithoutHero()
 {
     QFETCH(Handler, handler);
+    QFETCH(bool, hints);
+    QFETCH(QStringList, hintStarts);
     StartNewGame();
     Form1->State.Heroes[HeroSlot].Henki = 0; // fallen
-    Form10->CheckBox1->setChecked(false);
+    Form10->CheckBox1->setChecked(hints);
     (Form1->*handler)();
-    QCOMPARE(m_game->host.messages,
-             QStringList{u"Sinulla ei ole sankaria! Lataa vanha peli tai aloita uusi Asetukset-valikosta!"_s});
+    QStringList &messages = m_game->host.messages;
+    QCOMPARE(messages.size(), hintStarts.size() + 1);
+    for (qsizetype i = 0; i < hintStarts.size(); ++i)
+        QVERIFY2(messages[i].startsWith(hintStarts[i]), qPrintable(messages[i]));
+    QCOMPARE(messages.constLast(), u"Sinulla ei ole sankaria! Lataa vanha peli tai aloita uusi Asetukset-valikosta!"_s);
     QVERIFY(m_game->host.shownForms.isEmpty());
 }
 
@@ -203,7 +217,13 @@ void TestTown::leavingAnyNameEditStoresAllNames()
     Form1->NameEdit[3]->setText(u"Äijä"_s);
     Form1->NameEdit[7]->setText(u"Seitsemän"_s);
     QCOMPARE(Form1->State.Heroes[3].Nimi, u"Sankari"_s); // not yet: only on leaving an edit
-    Q_EMIT Form1->NameEdit[5]->editingFinished();
+    // Leaving an edit whose text the player did not touch stores the names all the same.
+    Form1->show();
+    QApplication::setActiveWindow(Form1);
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    Form1->NameEdit[HeroSlot]->setFocus();
+    QCOMPARE(Form1->State.Heroes[3].Nimi, u"Sankari"_s);
+    Form1->Button3->setFocus();
     QCOMPARE(Form1->State.Heroes[1].Nimi, u"Yksi"_s);
     QCOMPARE(Form1->State.Heroes[3].Nimi, u"Äijä"_s);
     QCOMPARE(Form1->State.Heroes[7].Nimi, u"Seitsemän"_s);
@@ -269,6 +289,42 @@ void TestTown::enterOpensTheQuestBoardFromANameEdit()
     m_game->host.ExpectModal([](TModalForm &) {});
     QTest::keyClick(Form1->NameEdit[HeroSlot], Qt::Key_Return);
     QCOMPARE(m_game->host.shownForms, QStringList{u"Form3"_s});
+}
+
+void TestTown::enterPressesTheFocusedButton()
+{
+    StartNewGame();
+    Form10->CheckBox1->setChecked(false);
+    Form1->Button3->setFocus();
+    m_game->host.ExpectModal([](TModalForm &) {});
+    QTest::keyClick(Form1->Button3, Qt::Key_Return);
+    QCOMPARE(m_game->host.shownForms, QStringList{u"Form2"_s});
+}
+
+void TestTown::picturesComeFromTheStoredPathUntilRestart()
+{
+    QTemporaryDir dir;
+    const auto solid = [](QColor colour) {
+        QImage image(64, 64, QImage::Format_RGB32);
+        image.fill(colour);
+        return image;
+    };
+    QVERIFY(solid(Qt::red).save(dir.filePath(u"Oma2.bmp"_s), "BMP"));  // the hero, slot 3
+    QVERIFY(solid(Qt::blue).save(dir.filePath(u"Oma13.bmp"_s), "BMP")); // enemy kind 1
+    Settings settings = SettingsStore().ReadAll();
+    settings.PicturePath = dir.filePath(u"Oma1.bmp"_s);
+    QVERIFY(SettingsStore().WriteAll(settings));
+
+    Form1->FormActivate();
+    const auto heroColour = [] { return Form1->Image[HeroSlot]->pixmap().toImage().pixelColor(32, 32); };
+    QCOMPARE(heroColour(), QColor(Qt::red));
+    QCOMPARE(Form4->EnemyPictures[1].pixelColor(32, 32), QColor(Qt::blue));
+
+    // A new path is read at the next start only.
+    Form10->Edit2->setText(u"C:\\Muualla\\Kuva1.bmp"_s);
+    StartNewGame();
+    Form1->RefreshSlotPictures();
+    QCOMPARE(heroColour(), QColor(Qt::red));
 }
 
 QTEST_MAIN(TestTown)
