@@ -2,6 +2,7 @@
 
 #include "Forms.h"
 #include "Look.h"
+#include "SettingsStore.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -13,9 +14,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-const QString DefaultSavePath = u"C:\\Rilmavos\\Rilmavos.rmv"_s;
-const QString DefaultPicturePath = u"C:\\Rilmavos\\Kuva1.bmp"_s;
 
 const FileDialogRequest SaveFileDialog{u"Tallennustiedosto (rmv)|*.rmv"_s, u"rmv"_s, {}};
 const FileDialogRequest PictureDialog{u"bittikartta(*.bmp)|*.bmp"_s, u"bmp"_s, {}};
@@ -48,9 +46,9 @@ TForm10::TForm10()
     CheckBox1->setGeometry(LabelX, 8, 300, RowHeight);
     CheckBox1->setChecked(true);
 
-    Edit1 = AddRow(48, u"Tallennustiedosto:"_s, DefaultSavePath);
+    Edit1 = AddRow(48, u"Tallennustiedosto:"_s, DefaultSavePath.toString());
     AddBrowseButton(1, 48, Edit1, SaveFileDialog, DialogKind::Save);
-    Edit2 = AddRow(88, u"Kuva1:"_s, DefaultPicturePath);
+    Edit2 = AddRow(88, u"Kuva1:"_s, DefaultPicturePath.toString());
     AddBrowseButton(2, 88, Edit2, PictureDialog);
     AddBevel(this, 128);
 
@@ -73,9 +71,9 @@ TForm10::TForm10()
     AddBevel(this, 300);
 
     AddLabel(312, u"Kaksintaistelu:"_s);
-    Edit5 = AddRow(352, u"Tallennus1:"_s, DefaultSavePath);
+    Edit5 = AddRow(352, u"Tallennus1:"_s, DefaultSavePath.toString());
     AddBrowseButton(5, 352, Edit5, DuelFileDialog);
-    Edit6 = AddRow(392, u"Tallennus2:"_s, DefaultSavePath);
+    Edit6 = AddRow(392, u"Tallennus2:"_s, DefaultSavePath.toString());
     AddBrowseButton(6, 392, Edit6, DuelFileDialog);
 }
 
@@ -95,9 +93,8 @@ QLineEdit *TForm10::AddRow(int y, const QString &caption, const QString &initial
 void TForm10::AddBrowseButton(int tag, int y, QLineEdit *edit, FileDialogRequest dialog, DialogKind kind,
                               StartsAt startsAt)
 {
-    auto *button = new QPushButton(u"Selaa..."_s, this);
+    QPushButton *button = Look::MakeButton(u"Selaa..."_s, {BrowseX, y, 112, RowHeight}, this);
     button->setObjectName(u"Button%1"_s.arg(tag));
-    button->setGeometry(BrowseX, y, 112, RowHeight);
     connect(button, &QPushButton::clicked, this, [this, tag] { Button1Click(tag); });
     m_rows[tag] = BrowseRow{edit, std::move(dialog), kind, startsAt};
 }
@@ -105,7 +102,6 @@ void TForm10::AddBrowseButton(int tag, int y, QLineEdit *edit, FileDialogRequest
 void TForm10::LoadSettings(const Settings &settings)
 {
     CheckBox1->setChecked(settings.ShowHints);
-    RadioButton1->setChecked(settings.MusicOn);
     Edit1->setText(settings.SavePath);
     Edit2->setText(settings.PicturePath);
     Edit3->setText(settings.TownTrack);
@@ -113,14 +109,22 @@ void TForm10::LoadSettings(const Settings &settings)
     Edit7->setText(settings.DuelTrack);
     Edit5->setText(settings.DuelPath1);
     Edit6->setText(settings.DuelPath2);
-    // Checking "Off" runs its handler, which keeps the loop timer off.
-    RadioButton2->setChecked(!RadioButton1->isChecked());
+    // A checked radio button cannot be unchecked, only its partner checked. Checking "Off"
+    // runs its handler, which keeps the loop timer off.
+    (settings.MusicOn ? RadioButton1 : RadioButton2)->setChecked(true);
 }
 
 Settings TForm10::CurrentSettings() const
 {
-    return Settings{CheckBox1->isChecked(), RadioButton1->isChecked(), Edit1->text(), Edit2->text(),
-                    Edit3->text(), Edit4->text(), Edit7->text(), Edit5->text(), Edit6->text()};
+    return Settings{.ShowHints = CheckBox1->isChecked(),
+                    .MusicOn = RadioButton1->isChecked(),
+                    .SavePath = Edit1->text(),
+                    .PicturePath = Edit2->text(),
+                    .TownTrack = Edit3->text(),
+                    .BattleTrack = Edit4->text(),
+                    .DuelTrack = Edit7->text(),
+                    .DuelPath1 = Edit5->text(),
+                    .DuelPath2 = Edit6->text()};
 }
 
 void TForm10::FormActivate()

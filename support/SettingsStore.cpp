@@ -20,10 +20,12 @@ struct TextSetting
     QStringView defaultAtStart;
 };
 
+const TextSetting SavePathSetting{u"Tiedosto1", u"polku", &Settings::SavePath, DefaultSavePath};
+
 // In the order the settings window writes them on closing.
 const std::array<TextSetting, 7> TextSettings{{
-    {u"Tiedosto1", u"polku", &Settings::SavePath, u"C:\\Rilmavos\\Rilmavos.rmv"},
-    {u"Kuvat", u"polku", &Settings::PicturePath, u"C:\\Rilmavos\\Kuva1.bmp"},
+    SavePathSetting,
+    {u"Kuvat", u"polku", &Settings::PicturePath, DefaultPicturePath},
     {u"Musiikki", u"Kaupunki", &Settings::TownTrack, u""},
     {u"Musiikki", u"Taistelu", &Settings::BattleTrack, u""},
     {u"Musiikki", u"Kaksintaistelu", &Settings::DuelTrack, u""},
@@ -39,22 +41,34 @@ struct FlagSetting
     bool defaultValue;
 };
 
+const FlagSetting HintsSetting{u"Vihjeet", u"Näytä", &Settings::ShowHints, true};
+
 const std::array<FlagSetting, 2> FlagSettings{{
-    {u"Vihjeet", u"Näytä", &Settings::ShowHints, true},
+    HintsSetting,
     {u"Musiikki", u"ON/OFF", &Settings::MusicOn, false},
 }};
 
 constexpr QStringView MenuDefaultSavePath = u"C:\\Windows\\Työpöytä\\Rilmavos.rmv";
 
-IniDocument Open(const QString &filePath)
+// An unreadable store reads as empty: every value its default.
+IniDocument Open(const QString &filePath, bool *readable = nullptr, QString *error = nullptr)
 {
     IniDocument store(IniEncoding::Utf8Lf);
-    store.load(filePath); // an unreadable store reads as empty: every value its default
+    const bool loaded = store.load(filePath, error);
+    if (readable)
+        *readable = loaded;
     return store;
 }
 
-bool Write(const QString &filePath, const IniDocument &store, QString *error)
+// Reads the store, changes it and writes it back whole.
+template<typename Change>
+bool Update(const QString &filePath, QString *error, Change &&change)
 {
+    bool readable = false;
+    IniDocument store = Open(filePath, &readable, error);
+    if (!readable)
+        return false;
+    change(store);
     QDir().mkpath(QFileInfo(filePath).absolutePath());
     return store.save(filePath, error);
 }
@@ -82,27 +96,26 @@ Settings SettingsStore::ReadAll() const
 
 QString SettingsStore::ReadMenuSavePath() const
 {
-    return Open(m_filePath).readString(u"Tiedosto1", u"polku", MenuDefaultSavePath.toString());
+    return Open(m_filePath).readString(SavePathSetting.section, SavePathSetting.name,
+                                       MenuDefaultSavePath.toString());
 }
 
 bool SettingsStore::ReadShowHints() const
 {
-    return Open(m_filePath).readBool(u"Vihjeet", u"Näytä", true);
+    return Open(m_filePath).readBool(HintsSetting.section, HintsSetting.name, HintsSetting.defaultValue);
 }
 
 bool SettingsStore::MarkUsed(QString *error) const
 {
-    IniDocument store = Open(m_filePath);
-    store.writeBool(u"Ohjelma", u"käytetty", true);
-    return Write(m_filePath, store, error);
+    return Update(m_filePath, error, [](IniDocument &store) { store.writeBool(u"Ohjelma", u"käytetty", true); });
 }
 
 bool SettingsStore::WriteAll(const Settings &settings, QString *error) const
 {
-    IniDocument store = Open(m_filePath);
-    for (const TextSetting &text : TextSettings)
-        store.writeString(text.section, text.name, settings.*text.member);
-    for (const FlagSetting &flag : FlagSettings)
-        store.writeBool(flag.section, flag.name, settings.*flag.member);
-    return Write(m_filePath, store, error);
+    return Update(m_filePath, error, [&settings](IniDocument &store) {
+        for (const TextSetting &text : TextSettings)
+            store.writeString(text.section, text.name, settings.*text.member);
+        for (const FlagSetting &flag : FlagSettings)
+            store.writeBool(flag.section, flag.name, settings.*flag.member);
+    });
 }

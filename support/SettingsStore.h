@@ -1,12 +1,17 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
+
+// Where the game looks for its save file and pictures unless told otherwise.
+inline constexpr QStringView DefaultSavePath = u"C:\\Rilmavos\\Rilmavos.rmv";
+inline constexpr QStringView DefaultPicturePath = u"C:\\Rilmavos\\Kuva1.bmp";
 
 // The nine user settings, as the settings window holds them while the game runs.
 struct Settings
 {
-    bool ShowHints = true;
-    bool MusicOn = false;
+    bool ShowHints{};
+    bool MusicOn{};
     QString SavePath;
     QString PicturePath;
     QString TownTrack;
@@ -33,7 +38,8 @@ public:
     [[nodiscard]] QString ReadMenuSavePath() const;
     [[nodiscard]] bool ReadShowHints() const;
 
-    // False with a message naming the file when the store cannot be written.
+    // False with a message naming the file when the store cannot be written, or cannot be
+    // read: a store we could not read is never written over.
     bool MarkUsed(QString *error = nullptr) const;
     bool WriteAll(const Settings &settings, QString *error = nullptr) const;
 

@@ -1,5 +1,7 @@
+#include "IniFile.h"
 #include "SettingsStore.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,6 +23,7 @@ private Q_SLOTS:
     void fileIsUtf8WithThePlainNames();
     void damagedStoreReadsAsDefaults();
     void unwritableStoreIsReported();
+    void unreadableStoreIsNeverWrittenOver();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -90,8 +93,16 @@ void TestSettingsStore::booleans()
 
 void TestSettingsStore::writeThenReadRoundTrip()
 {
-    const Settings written{false, true, u"/home/p/peli.rmv"_s, u"C:\\Kuvat\\Kuva1.bmp"_s, u"C:\\M\\kaupunki.wav"_s,
-                           u"taistelu.mp3"_s, u"D:\\Track02.cda"_s, u"/a/yksi.rmv"_s, u"/a/kaksi ä.rmv"_s};
+    // Blanks at either end belong to the path: the store gives it back exactly as typed.
+    const Settings written{.ShowHints = false,
+                           .MusicOn = true,
+                           .SavePath = u"/home/p/peli.rmv"_s,
+                           .PicturePath = u"C:\\Kuvat\\Kuva1.bmp"_s,
+                           .TownTrack = u" C:\\M\\kaupunki.wav"_s,
+                           .BattleTrack = u"taistelu.mp3 "_s,
+                           .DuelTrack = u"D:\\Track02.cda"_s,
+                           .DuelPath1 = u"/a/yksi.rmv"_s,
+                           .DuelPath2 = u"/a/kaksi ä.rmv"_s};
     const SettingsStore store(m_path);
     QVERIFY(store.WriteAll(written));
     QCOMPARE(store.ReadAll(), written);
@@ -136,6 +147,22 @@ void TestSettingsStore::unwritableStoreIsReported()
     QString error;
     QVERIFY(!store.WriteAll(Settings{}, &error));
     QVERIFY2(error.contains(store.filePath()), qPrintable(error));
+}
+
+void TestSettingsStore::unreadableStoreIsNeverWrittenOver()
+{
+    const QByteArray oversized(IniDocument::MaxFileSize + 1, 'x');
+    QFile file(m_path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(oversized);
+    file.close();
+    const SettingsStore store(m_path);
+    QString error;
+    QVERIFY(!store.MarkUsed(&error));
+    QVERIFY2(error.contains(QDir::toNativeSeparators(m_path)), qPrintable(error));
+    QVERIFY(!store.WriteAll(store.ReadAll()));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), oversized);
 }
 
 QTEST_GUILESS_MAIN(TestSettingsStore)

@@ -28,7 +28,8 @@ private Q_SLOTS:
     void browseRows();
     void cancelKeepsTheEdit();
     void offStopsTheLoopTimer();
-    void escapeClosesThroughTheClosePath();
+    void onlyTheCloseBoxCloses();
+    void loadingTurnsMusicOnAndOff();
     void unwritableStoreIsReportedAndTheControlsStay();
 
 private:
@@ -73,8 +74,15 @@ void TestSettingsWindow::menuSavePathIsStoredOnceTheWindowCloses()
 void TestSettingsWindow::closingStoresEveryControl()
 {
     Form1->FormActivate();
-    const Settings chosen{false, true, u"/tmp/peli.rmv"_s, u"C:\\Kuvat\\Kuva1.bmp"_s, u"C:\\M\\kaupunki.wav"_s,
-                          u"C:\\M\\taistelu.mp3"_s, u"D:\\Track02.cda"_s, u"/a/yksi.rmv"_s, u"/a/kaksi.rmv"_s};
+    const Settings chosen{.ShowHints = false,
+                          .MusicOn = true,
+                          .SavePath = u"/tmp/peli.rmv"_s,
+                          .PicturePath = u"C:\\Kuvat\\Kuva1.bmp"_s,
+                          .TownTrack = u"C:\\M\\kaupunki.wav"_s,
+                          .BattleTrack = u"C:\\M\\taistelu.mp3"_s,
+                          .DuelTrack = u"D:\\Track02.cda"_s,
+                          .DuelPath1 = u"/a/yksi.rmv"_s,
+                          .DuelPath2 = u"/a/kaksi.rmv"_s};
     m_game->host.ExpectModal([&](TModalForm &) {
         Form10->CheckBox1->setChecked(chosen.ShowHints);
         Form10->RadioButton1->setChecked(chosen.MusicOn);
@@ -146,11 +154,13 @@ void TestSettingsWindow::cancelKeepsTheEdit()
     QCOMPARE(Form10->Edit2->text(), u"C:\\Omat\\Kuva1.bmp"_s);
 }
 
-void TestSettingsWindow::escapeClosesThroughTheClosePath()
+void TestSettingsWindow::onlyTheCloseBoxCloses()
 {
     m_game->host.ExpectModal([](TModalForm &) {
         Form10->Edit4->setText(u"/musiikki/taistelu.wav"_s);
         QTest::keyClick(Form10, Qt::Key_Escape);
+        QVERIFY(!Form10->CloseRequested());
+        Form10->close();
         QVERIFY(Form10->CloseRequested());
     });
     Form10->ShowModal();
@@ -163,6 +173,21 @@ void TestSettingsWindow::offStopsTheLoopTimer()
     Form10->RadioButton1->setChecked(true);
     Form1->Timer1->start();
     Form10->RadioButton2->click();
+    QVERIFY(!Form1->Timer1->isActive());
+}
+
+void TestSettingsWindow::loadingTurnsMusicOnAndOff()
+{
+    Settings settings = Form10->CurrentSettings();
+    settings.MusicOn = true;
+    Form10->LoadSettings(settings);
+    QVERIFY(Form10->RadioButton1->isChecked());
+    Form1->Timer1->start();
+
+    settings.MusicOn = false;
+    Form10->LoadSettings(settings);
+    QVERIFY(Form10->RadioButton2->isChecked());
+    QVERIFY(!Form10->RadioButton1->isChecked());
     QVERIFY(!Form1->Timer1->isActive());
 }
 
