@@ -2,6 +2,7 @@
 // does it: the file is read, changed in memory and written back whole. Beside them, the same
 // save done the way a per-key INI writer does it, rewriting the whole file for every key.
 #include "SaveGame.h"
+#include "Win1252.h"
 
 #include <QTemporaryDir>
 
@@ -129,7 +130,7 @@ std::vector<Step> SaveSteps(const GameState &state, const QString &slot)
     SaveSlot(written, slot, state, u"Tallennus 5"_s);
     std::vector<Step> steps;
     QString section;
-    const QStringList lines = QString::fromLatin1(written.serialize()).split(u"\r\n"_s, Qt::SkipEmptyParts);
+    const QStringList lines = FromWin1252(written.serialize()).split(u"\r\n"_s, Qt::SkipEmptyParts);
     for (const QString &line : lines) {
         if (line.startsWith(u'[')) {
             if (section == slot)

@@ -100,14 +100,14 @@ void TForm2::Open()
     Form1->SaveFilePath = store.ReadMenuSavePath();
     Form10->CheckBox1->setChecked(store.ReadShowHints());
     Form10->Edit1->setText(Form1->SaveFilePath);
-    ListSlots(Form1->SaveFilePath, true);
+    ShowSlotNames(true);
     ShowModal();
 }
 
-void TForm2::ListSlots(const QString &saveFilePath, bool withRemembered)
+void TForm2::ShowSlotNames(bool withRemembered)
 {
     IniDocument file;
-    ReadSaveFile(file, saveFilePath); // an unreadable file lists as empty slots
+    ReadSaveFile(file); // an unreadable file lists as empty slots
     const SlotListing listing = ::ListSlots(file);
     for (int n = 1; n <= SaveSlotCount; ++n)
         Label[n]->setText(listing.names[n]);
@@ -146,10 +146,10 @@ QString TForm2::SavePathInUse() const
     return Form10->Edit1->text();
 }
 
-bool TForm2::ReadSaveFile(IniDocument &file, const QString &saveFilePath)
+bool TForm2::ReadSaveFile(IniDocument &file)
 {
     QString error;
-    if (file.load(MapPath(saveFilePath), &error))
+    if (file.load(MapPath(SavePathInUse()), &error))
         return true;
     ModalHost::Instance().ShowMessage(this, error);
     return false;
@@ -171,7 +171,7 @@ void TForm2::Button2Click()
 {
     SlotSection = ::SlotSection(CheckedSlot());
     IniDocument file;
-    if (ReadSaveFile(file, SavePathInUse())) {
+    if (ReadSaveFile(file)) {
         const bool confirmed = !SlotExists(file, SlotSection)
                                || Form9->Ask(u"Tämä tallennuspaikka on jo käytössä, "_s,
                                              u"haluatko tallentaa tämän tallennuksen päälle?"_s);
@@ -186,7 +186,7 @@ void TForm2::Button2Click()
 bool TForm2::ReadCheckedSlot(IniDocument &file, QStringView messageWhenEmpty)
 {
     SlotSection = ::SlotSection(CheckedSlot());
-    if (!ReadSaveFile(file, SavePathInUse()))
+    if (!ReadSaveFile(file))
         return false;
     if (SlotExists(file, SlotSection))
         return true;
@@ -235,7 +235,7 @@ void TForm2::Button3Click()
 {
     Form10->ShowModal();
     // The save path may have changed under the list.
-    ListSlots(SavePathInUse(), false);
+    ShowSlotNames(false);
 }
 
 void TForm2::Button6Click()
@@ -275,7 +275,7 @@ void TForm2::Timer1Timer()
 void TForm2::FormClose()
 {
     IniDocument file;
-    if (ReadSaveFile(file, SavePathInUse())) {
+    if (ReadSaveFile(file)) {
         RememberMenu(file, Edit1->text(), CheckedSlot());
         WriteSaveFile(file);
     }

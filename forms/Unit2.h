@@ -35,17 +35,17 @@ public:
 
     std::array<QRadioButton *, SaveSlotCount + 1> RadioButton{}; // RadioButton1 .. RadioButton10
     std::array<TClickLabel *, SaveSlotCount + 1> Label{};        // Label1 .. Label10
-    QLabel *Label12;
-    QLineEdit *Edit1;
-    QPushButton *Button1;
-    QPushButton *Button5;
-    QPushButton *Button3;
-    QLabel *Label14;
-    QPushButton *Button4;
-    QPushButton *Button6;
-    QPushButton *Button7;
-    QPushButton *Button2;
-    QTimer *Timer1;
+    QLabel *Label12 = nullptr;
+    QLineEdit *Edit1 = nullptr;
+    QPushButton *Button1 = nullptr;
+    QPushButton *Button5 = nullptr;
+    QPushButton *Button3 = nullptr;
+    QLabel *Label14 = nullptr;
+    QPushButton *Button4 = nullptr;
+    QPushButton *Button6 = nullptr;
+    QPushButton *Button7 = nullptr;
+    QPushButton *Button2 = nullptr;
+    QTimer *Timer1 = nullptr;
     QString SlotSection;
 
 protected:
@@ -55,11 +55,12 @@ protected:
 private:
     void CreateSlotRows();
     void CreateButtons();
-    void ListSlots(const QString &saveFilePath, bool withRemembered);
+    void ShowSlotNames(bool withRemembered);
     [[nodiscard]] int CheckedSlot() const;
     [[nodiscard]] QString SavePathInUse() const;
-    // False, after telling the player, when the save file exists but cannot be read.
-    bool ReadSaveFile(IniDocument &file, const QString &saveFilePath);
+    // The save file at the path in force. False, after telling the player, when it exists
+    // but cannot be read, or cannot be written.
+    bool ReadSaveFile(IniDocument &file);
     bool WriteSaveFile(const IniDocument &file);
     // Reads the save file for the checked slot; false, after telling the player, when the
     // slot holds no game.

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
+
 #include <limits>
 
 using namespace Qt::Literals::StringLiterals;
@@ -29,6 +31,11 @@ QStringView TrimBlanks(QStringView text)
     while (end > begin && IsBlank(text[end - 1]))
         --end;
     return text.sliced(begin, end - begin);
+}
+
+qsizetype LineCount(QByteArrayView bytes)
+{
+    return std::count(bytes.begin(), bytes.end(), '\n') + 1;
 }
 
 // Names are nearly always ASCII, and Qt's full case folding costs more than all the rest
@@ -165,6 +172,11 @@ bool IniDocument::load(const QString &filePath, QString *error)
                 MaxFileSize / (1024 * 1024));
         return false;
     }
+    if (LineCount(bytes) > MaxLineCount) {
+        if (error)
+            *error = u"Tiedostoa \"%1\" ei voitu lukea: siinä on yli %2 riviä."_s.arg(shownPath).arg(MaxLineCount);
+        return false;
+    }
     parse(bytes);
     return true;
 }
@@ -251,6 +263,12 @@ QByteArray IniDocument::serialize() const
 bool IniDocument::save(const QString &filePath, QString *error) const
 {
     const QByteArray bytes = serialize();
+    const QString shownPath = QDir::toNativeSeparators(filePath);
+    if (bytes.size() > MaxFileSize || LineCount(bytes) > MaxLineCount) {
+        if (error)
+            *error = u"Tiedostoon \"%1\" ei voitu kirjoittaa: siitä tulisi liian suuri luettavaksi."_s.arg(shownPath);
+        return false;
+    }
     QSaveFile file(filePath);
     // A short write (a full disk, a size limit) raises no error flag, and through Qt's write
     // buffer it is not even seen: committing would then put a cut-off file in place of the
@@ -258,7 +276,7 @@ bool IniDocument::save(const QString &filePath, QString *error) const
     if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size() && file.commit())
         return true;
     if (error)
-        *error = u"Tiedostoon \"%1\" ei voitu kirjoittaa."_s.arg(QDir::toNativeSeparators(filePath));
+        *error = u"Tiedostoon \"%1\" ei voitu kirjoittaa."_s.arg(shownPath);
     return false;
 }
 
@@ -287,13 +305,16 @@ const IniDocument::Line *IniDocument::findKey(QStringView section, QStringView k
 // no CR or NUL (a write strips them), and cut to the longest value we read.
 QString IniDocument::valueOf(const Line &line) const
 {
-    QStringView value = TrimBlanks(textOf(line).sliced(line.equalsAt + 1));
+    QStringView value = textOf(line).sliced(line.equalsAt + 1);
     QString clean;
     if (value.contains(u'\r') || value.contains(QChar::Null)) {
         clean = WithoutLineBreaks(value);
-        value = TrimBlanks(clean);
+        value = clean;
     }
-    return TrimBlanks(value.left(MaxValueLength)).toString();
+    // The settings store is ours alone and gives back a path exactly as it was typed.
+    if (m_encoding == IniEncoding::Utf8Lf)
+        return value.toString();
+    return TrimBlanks(TrimBlanks(value).left(MaxValueLength)).toString();
 }
 
 QString IniDocument::readString(QStringView section, QStringView key, const QString &defaultValue) const

@@ -10,7 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
-// Save files are Windows-1252 with CR LF; the settings store is UTF-8 with LF.
+// Save files are Windows-1252 with CR LF, and follow the INI conventions for values;
+// the settings store is UTF-8 with LF, and keeps each value whole, blanks and all.
 enum class IniEncoding { Windows1252Crlf, Utf8Lf };
 
 // Leading blanks skipped, optional sign, decimal digits; a leading "$", or "0x"/"0X" when
@@ -30,24 +31,28 @@ public:
     // Larger files are refused rather than read: ten full save slots take a few dozen
     // kilobytes, and a file's contents must never decide how much memory we take.
     static constexpr qint64 MaxFileSize = 4 * 1024 * 1024;
+    // Each line costs a few dozen bytes to hold; ten full slots take about a thousand.
+    static constexpr qsizetype MaxLineCount = 256 * 1024;
     static constexpr qsizetype MaxValueLength = 1023;
 
     explicit IniDocument(IniEncoding encoding = IniEncoding::Windows1252Crlf);
 
     // A missing file gives an empty document and true. A file that exists but cannot be read,
-    // or is larger than MaxFileSize, gives false and a message naming the file; the document
-    // is then empty.
+    // or is larger than MaxFileSize or MaxLineCount, gives false and a message naming the
+    // file; the document is then empty.
     bool load(const QString &filePath, QString *error = nullptr);
     // Replaces the contents. LF-only lines, a UTF-8 byte-order mark and a last line without
     // an ending are all read.
     void parse(QByteArrayView bytes);
     [[nodiscard]] QByteArray serialize() const;
     // The whole file is written beside the old one and renamed over it: on failure the old
-    // file is untouched and the message names the file.
+    // file is untouched and the message names the file. A file too large to be loaded again
+    // is not written at all.
     bool save(const QString &filePath, QString *error = nullptr) const;
 
     [[nodiscard]] bool hasSection(QStringView section) const;
-    // Blanks around the value are dropped; CR and NUL too; at most MaxValueLength characters.
+    // CR and NUL are dropped. In a save file so are the blanks around the value, and it
+    // is cut at MaxValueLength characters.
     [[nodiscard]] QString readString(QStringView section, QStringView key, const QString &defaultValue) const;
     [[nodiscard]] qint32 readInteger(QStringView section, QStringView key, qint32 defaultValue) const;
     [[nodiscard]] bool readBool(QStringView section, QStringView key, bool defaultValue) const;

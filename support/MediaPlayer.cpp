@@ -49,8 +49,10 @@ void QtMediaPlayer::Open()
         Fail(u"CD audio is not available"_s);
         return;
     }
-    BackEnd().setSource(QUrl::fromLocalFile(QFileInfo(MapPath(FileName)).absoluteFilePath()));
+    QMediaPlayer &backEnd = BackEnd();
+    // Open before the source is set, so an error reported at once closes the player again.
     m_open = true;
+    backEnd.setSource(QUrl::fromLocalFile(QFileInfo(MapPath(FileName)).absoluteFilePath()));
 }
 
 void QtMediaPlayer::Close()

@@ -62,6 +62,11 @@ void MusicPlayback::StopMusic()
     m_timer1.stop();
 }
 
+QString MusicPlayback::TrackFile() const
+{
+    return m_player ? m_player->FileName : QString();
+}
+
 void MusicPlayback::Timer1Timer()
 {
     if (!m_player || !m_player->IsOpen())

@@ -30,6 +30,8 @@ public:
     void StopIfPlaying();
     void StopMusic();
     void Timer1Timer();
+    // The track last given to the player; empty before the first.
+    [[nodiscard]] QString TrackFile() const;
 
 private:
     TMediaPlayer &Player();

@@ -70,6 +70,7 @@ private slots:
     void missingFileIsEmpty();
     void unreadableFileIsReported();
     void failedSaveLeavesOldFile();
+    void fileTooLargeToReadBackIsNotWritten();
     void saveIntoMissingFolderIsReported();
 };
 
@@ -394,7 +395,9 @@ void TestIniFile::unreadableFileIsReported()
         QVERIFY(file.open(QIODevice::WriteOnly));
         QVERIFY(file.resize(IniDocument::MaxFileSize + 1)); // sparse: nothing really written
     }
-    for (const QString &path : {folder, huge}) {
+    const QString manyLines = dir.filePath(u"rivit.rmv"_s);
+    WriteAll(manyLines, QByteArray(IniDocument::MaxLineCount, '\n'));
+    for (const QString &path : {folder, huge, manyLines}) {
         IniDocument document;
         document.parse("[Old]\r\nk=1\r\n");
         QString error;
@@ -422,6 +425,21 @@ void TestIniFile::failedSaveLeavesOldFile()
     QCOMPARE(error, u"Tiedostoon \"%1\" ei voitu kirjoittaa."_s.arg(path));
     QCOMPARE(ReadAll(path), old);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"Rilmavos.rmv"_s});
+}
+
+void TestIniFile::fileTooLargeToReadBackIsNotWritten()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Rilmavos.rmv"_s);
+    const QByteArray old = "[Tallennus1]\r\nOlemassa=1\r\nx=" + QByteArray(IniDocument::MaxFileSize - 100, 'x');
+    WriteAll(path, old);
+    IniDocument document;
+    QVERIFY(document.load(path));
+    document.writeString(u"Tallennus1", u"TNimi", QString(200, u'n'));
+    QString error;
+    QVERIFY(!document.save(path, &error));
+    QVERIFY2(error.startsWith(u"Tiedostoon \"%1\" ei voitu kirjoittaa:"_s.arg(path)), qPrintable(error));
+    QCOMPARE(ReadAll(path), old);
 }
 
 void TestIniFile::saveIntoMissingFolderIsReported()

@@ -36,6 +36,9 @@ private Q_SLOTS:
     void saveOverUsedSlotAnsweredNoWritesNothing();
     void loadRestoresTheGameAndTheTown();
     void loadWhileRunningAnsweredNoKeepsEverything();
+    void withoutAHeroNothingToSaveAndLoadAsksNothing();
+    void enterInTheNameEditPressesNoButton();
+    void slotNamesShowAsTyped();
     void loadOrDeleteAnEmptySlot_data();
     void loadOrDeleteAnEmptySlot();
     void deleteRemovesTheSlotAndItsLists();
@@ -232,6 +235,52 @@ void TestMenu::loadWhileRunningAnsweredNoKeepsEverything()
     QVERIFY(Form1->State == before);
 }
 
+void TestMenu::withoutAHeroNothingToSaveAndLoadAsksNothing()
+{
+    StartGameThroughTheMenu();
+    OpenMenu([] { Form2->Button2Click(); });
+    Form1->ResetGame();
+    bool saveButtonHidden = false;
+    OpenMenu([&] {
+        saveButtonHidden = Form2->Button2->isHidden();
+        Form2->Button1Click();
+    });
+    QVERIFY(saveButtonHidden);
+    QVERIFY(m_game->host.confirmations.isEmpty());
+    QVERIFY(IsGameRunning(Form1->State));
+}
+
+void TestMenu::enterInTheNameEditPressesNoButton()
+{
+    StartGameThroughTheMenu();
+    bool menuStayedOpen = false;
+    OpenMenu([&] {
+        // On screen, as a player sees it: a shown dialog picks itself a default button.
+        Form2->show();
+        Form2->Edit1->setFocus();
+        QTest::keyClick(Form2->Edit1, Qt::Key_Return);
+        menuStayedOpen = !Form2->CloseRequested();
+    });
+    QVERIFY(menuStayedOpen);
+    QVERIFY(m_game->host.messages.isEmpty());
+    QVERIFY(m_game->host.confirmations.isEmpty());
+}
+
+void TestMenu::slotNamesShowAsTyped()
+{
+    const QString typed = u"<b>Eka</b> &amp;"_s;
+    StartGameThroughTheMenu();
+    OpenMenu([&] {
+        Form2->Edit1->setText(typed);
+        Form2->Button2Click();
+    });
+    int shownWidth = 0;
+    OpenMenu([&] { shownWidth = Form2->Label[1]->sizeHint().width(); });
+    QCOMPARE(Form2->Label[1]->text(), typed);
+    // Taken for markup, the text would show as a bold "Eka &", far narrower.
+    QVERIFY(shownWidth >= QFontMetrics(Form2->Label[1]->font()).horizontalAdvance(typed));
+}
+
 void TestMenu::loadOrDeleteAnEmptySlot_data()
 {
     QTest::addColumn<bool>("load");
@@ -423,6 +472,7 @@ void TestMenu::townMusicStartsOnCloseOnlyWithAHero()
 
     StartGameThroughTheMenu();
     QVERIFY(Form1->Timer1->isActive());
+    QCOMPARE(Form1->MediaPlayer1.TrackFile(), track);
 
     Form10->RadioButton2->click();
     QVERIFY(!Form1->Timer1->isActive());

@@ -220,6 +220,13 @@ void TestMusic::stopping()
     f.music.StopMusic();
     QCOMPARE(f.player->calls, QStringList{u"Stop"_s});
     QVERIFY(!f.timer1.isActive());
+
+    // "Off" during a track stops it.
+    f.music.PlayTrack(u"y.wav"_s);
+    f.player->calls.clear();
+    f.music.StopMusic();
+    QCOMPARE(f.player->calls, QStringList{u"Stop"_s});
+    QVERIFY(!f.timer1.isActive());
 }
 
 void TestMusic::playIfExists_data()
