@@ -68,7 +68,7 @@ public:
     QPushButton *Button3 = nullptr;
     QPushButton *Button2 = nullptr;
     QTimer *Timer1 = nullptr;
-    MusicPlayback MediaPlayer1;
+    MusicPlayback MediaPlayer1; // after Timer1: it keeps a reference to that timer
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -30,6 +30,12 @@ TMediaPlayer &MusicPlayback::Player()
     return *m_player;
 }
 
+void MusicPlayback::UsePlayerFactory(PlayerFactory factory)
+{
+    Q_ASSERT(!m_player);
+    m_factory = std::move(factory);
+}
+
 void MusicPlayback::PlayTrack(const QString &file)
 {
     TMediaPlayer &player = Player();

@@ -25,6 +25,9 @@ public:
     MusicPlayback(const MusicPlayback &) = delete;
     MusicPlayback &operator=(const MusicPlayback &) = delete;
 
+    // Puts another kind of player in place; only before the first track.
+    void UsePlayerFactory(PlayerFactory factory);
+
     void PlayTrack(const QString &file);
     void PlayIfExists(bool musicOn, const QString &file);
     void StopIfPlaying();

@@ -1,6 +1,9 @@
 #include "ScriptedModalHost.h"
 
+#include "FakePlayer.h"
 #include "Forms.h"
+#include "SettingsStore.h"
+#include "TestFiles.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -42,6 +45,7 @@ void ScriptedModalHost::QueueFileAnswer(const QString &path)
 void ScriptedModalHost::RunModal(TModalForm &form)
 {
     shownForms.append(form.objectName());
+    form.show(); // as the real host does, so focus and key handling work as on screen
     RunActivationOf(form);
     QCoreApplication::processEvents();
     if (m_scripts.empty()) {
@@ -84,6 +88,13 @@ QString ScriptedModalHost::RunSaveFileDialog(QWidget *, const FileDialogRequest 
     return NextFileAnswer(request);
 }
 
-GameFixture::GameFixture() : windows(std::make_unique<GameWindows>()) {}
+GameFixture::GameFixture()
+{
+    UseTemporaryUserFolders();
+    // Every test starts as on a machine where the game has never run.
+    QFile::remove(SettingsStore::DefaultFilePath());
+    windows = std::make_unique<GameWindows>();
+    Form1->MediaPlayer1.UsePlayerFactory([] { return std::make_unique<FakePlayer>(); });
+}
 
 GameFixture::~GameFixture() = default;

@@ -21,7 +21,7 @@ public:
     ScriptedModalHost();
     ~ScriptedModalHost() override;
 
-    // The next modal showing runs this while the form is shown; a form the script leaves
+    // The next modal showing runs this while the form is on screen; a form the script leaves
     // open is closed as by its close box.
     void ExpectModal(FormScript script);
     // The next modal showing must be the confirmation dialog; answers it.
@@ -49,7 +49,8 @@ private:
     std::deque<QString> m_fileAnswers;
 };
 
-// The twelve windows with the scripted host in place, for a test function's lifetime.
+// The twelve windows with the scripted host in place, for a test function's lifetime, over an
+// empty settings store in folders of the test's own, and a player that plays nothing.
 struct GameFixture
 {
     GameFixture();

@@ -3,7 +3,19 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 #include <QTest>
+
+// Points the settings and drive folders at a temporary folder of this test program, whatever
+// the environment says, so that no test reads or writes the player's own files.
+inline void UseTemporaryUserFolders()
+{
+    static const QTemporaryDir home;
+    if (!home.isValid())
+        qFatal("no temporary folder for the test's settings and drive folders");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
+}
 
 // Whole-file helpers for tests that compare files byte for byte.
 inline QByteArray ReadAll(const QString &path)
@@ -12,9 +24,9 @@ inline QByteArray ReadAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-inline void WriteAll(const QString &path, const QByteArray &bytes)
+// False when the file could not be written whole: check it with QVERIFY where it is called.
+[[nodiscard]] inline bool WriteAll(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }

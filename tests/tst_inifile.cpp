@@ -396,7 +396,7 @@ void TestIniFile::unreadableFileIsReported()
         QVERIFY(file.resize(IniDocument::MaxFileSize + 1)); // sparse: nothing really written
     }
     const QString manyLines = dir.filePath(u"rivit.rmv"_s);
-    WriteAll(manyLines, QByteArray(IniDocument::MaxLineCount, '\n'));
+    QVERIFY(WriteAll(manyLines, QByteArray(IniDocument::MaxLineCount, '\n')));
     for (const QString &path : {folder, huge, manyLines}) {
         IniDocument document;
         document.parse("[Old]\r\nk=1\r\n");
@@ -412,7 +412,7 @@ void TestIniFile::failedSaveLeavesOldFile()
     QTemporaryDir dir;
     const QString path = dir.filePath(u"Rilmavos.rmv"_s);
     const QByteArray old = Crlf("[Tallennus1]\nOlemassa=1\nTNimi=vanha\n");
-    WriteAll(path, old);
+    QVERIFY(WriteAll(path, old));
 
     IniDocument document;
     QVERIFY(document.load(path));
@@ -432,7 +432,7 @@ void TestIniFile::fileTooLargeToReadBackIsNotWritten()
     QTemporaryDir dir;
     const QString path = dir.filePath(u"Rilmavos.rmv"_s);
     const QByteArray old = "[Tallennus1]\r\nOlemassa=1\r\nx=" + QByteArray(IniDocument::MaxFileSize - 100, 'x');
-    WriteAll(path, old);
+    QVERIFY(WriteAll(path, old));
     IniDocument document;
     QVERIFY(document.load(path));
     document.writeString(u"Tallennus1", u"TNimi", QString(200, u'n'));
@@ -446,7 +446,7 @@ void TestIniFile::saveIntoMissingFolderIsReported()
 {
     QTemporaryDir dir;
     const QString regularFile = dir.filePath(u"tiedosto"_s);
-    WriteAll(regularFile, "not a folder");
+    QVERIFY(WriteAll(regularFile, "not a folder"));
     const QStringList paths{dir.filePath(u"puuttuva/kansio/Rilmavos.rmv"_s), regularFile + u"/Rilmavos.rmv"_s};
     for (const QString &path : paths) {
         IniDocument document;

@@ -54,7 +54,8 @@ private Q_SLOTS:
 private:
     // The menu opened from the town, running the script while it is shown.
     void OpenMenu(std::function<void()> script);
-    void UseSaveFile(const QString &path);
+    // False when the store could not be written: check it with QVERIFY.
+    [[nodiscard]] bool UseSaveFile(const QString &path);
     void StartGameThroughTheMenu();
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -65,11 +66,10 @@ private:
 void TestMenu::init()
 {
     m_game.reset();
-    QFile::remove(SettingsStore::DefaultFilePath());
     m_dir = std::make_unique<QTemporaryDir>();
     m_savePath = m_dir->filePath(u"peli.rmv"_s);
     m_game = std::make_unique<GameFixture>();
-    UseSaveFile(m_savePath);
+    QVERIFY(UseSaveFile(m_savePath));
     Form1->FormActivate();
     Form10->CheckBox1->setChecked(false);
 }
@@ -80,12 +80,12 @@ void TestMenu::cleanup()
     m_game.reset();
 }
 
-void TestMenu::UseSaveFile(const QString &path)
+bool TestMenu::UseSaveFile(const QString &path)
 {
     Settings settings = SettingsStore().ReadAll();
     settings.SavePath = path;
     settings.ShowHints = false;
-    QVERIFY(SettingsStore().WriteAll(settings));
+    return SettingsStore().WriteAll(settings);
 }
 
 void TestMenu::OpenMenu(std::function<void()> script)
@@ -142,9 +142,9 @@ void TestMenu::newGameWhileRunningAsks()
 
 void TestMenu::exampleSlotThroughTheWindows()
 {
-    UseSaveFile(m_dir->filePath(u"toinen.rmv"_s));
+    QVERIFY(UseSaveFile(m_dir->filePath(u"toinen.rmv"_s)));
     StartGameThroughTheMenu();
-    UseSaveFile(m_savePath);
+    QVERIFY(UseSaveFile(m_savePath));
     OpenMenu([] {
         QVERIFY(!Form2->Button2->isHidden());
         Form2->Edit1->setText(u"Eka peli"_s);
@@ -255,8 +255,6 @@ void TestMenu::enterInTheNameEditPressesNoButton()
     StartGameThroughTheMenu();
     bool menuStayedOpen = false;
     OpenMenu([&] {
-        // On screen, as a player sees it: a shown dialog picks itself a default button.
-        Form2->show();
         Form2->Edit1->setFocus();
         QTest::keyClick(Form2->Edit1, Qt::Key_Return);
         menuStayedOpen = !Form2->CloseRequested();
@@ -295,7 +293,7 @@ void TestMenu::loadOrDeleteAnEmptySlot()
     QFETCH(bool, load);
     QFETCH(QString, message);
     // Keys without "Olemassa" do not make a slot.
-    WriteAll(m_savePath, "[Tallennus1]\r\nTNimi=Haamu\r\nRahat=99\r\n");
+    QVERIFY(WriteAll(m_savePath, "[Tallennus1]\r\nTNimi=Haamu\r\nRahat=99\r\n"));
     bool menuStayedOpen = false;
     OpenMenu([&] {
         load ? Form2->Button1Click() : Form2->Button5Click();
@@ -353,7 +351,7 @@ void TestMenu::rememberedChoices()
     QFETCH(QString, name);
     QFETCH(int, checked);
     if (!file.isEmpty())
-        WriteAll(m_savePath, file);
+        QVERIFY(WriteAll(m_savePath, file));
     Form2->RadioButton[3]->setChecked(true);
     QString shownName;
     int shownChecked = 0;
@@ -372,8 +370,8 @@ void TestMenu::failedSaveIsReported()
     StartGameThroughTheMenu();
     // A regular file where the save file's folder should be.
     const QString blocked = m_dir->filePath(u"tiedosto"_s);
-    WriteAll(blocked, "x");
-    UseSaveFile(blocked + u"/peli.rmv"_s);
+    QVERIFY(WriteAll(blocked, "x"));
+    QVERIFY(UseSaveFile(blocked + u"/peli.rmv"_s));
     bool closed = false;
     OpenMenu([&] {
         m_game->host.messages.clear();
@@ -401,7 +399,7 @@ void TestMenu::unreadableSaveFileIsNeverOverwritten()
 void TestMenu::settingsChangeRelistsTheSlots()
 {
     const QString other = m_dir->filePath(u"muu.rmv"_s);
-    WriteAll(other, "[Tallennus5]\r\nOlemassa=1\r\nTNimi=Toisaalla\r\n");
+    QVERIFY(WriteAll(other, "[Tallennus5]\r\nOlemassa=1\r\nTNimi=Toisaalla\r\n"));
     QString listed;
     OpenMenu([&] {
         m_game->host.ExpectModal([&](TModalForm &) { Form10->Edit1->setText(other); });
@@ -463,7 +461,7 @@ void TestMenu::townMusicStartsOnCloseOnlyWithAHero()
 {
     const QString track = u"C:\\Musiikki\\kaupunki.wav"_s;
     QVERIFY(PrepareFolderForWriting(track));
-    WriteAll(MapPath(track), "not really a wave file");
+    QVERIFY(WriteAll(MapPath(track), "not really a wave file"));
     Form10->Edit3->setText(track);
     Form10->RadioButton1->setChecked(true);
 

@@ -1,6 +1,7 @@
 #include "Forms.h"
 #include "ScriptedModalHost.h"
 
+#include <QPushButton>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -46,8 +47,12 @@ private Q_SLOTS:
     void cleanup();
     void closeWaitsForTheHandlerAcrossAMessage();
     void closeWaitsForTheHandlerAcrossANestedWindow();
-    void escapeClosesNoWindowByItself();
+    void escapeClosesOnlyTheServiceWindows_data();
+    void escapeClosesOnlyTheServiceWindows();
     void confirmationClosedWithoutAnAnswerMeansNo();
+    void enterInTheConfirmationAnswersNo();
+    void fileFilters_data();
+    void fileFilters();
 
 private:
     std::unique_ptr<GameFixture> m_game;
@@ -87,16 +92,37 @@ void TestModalForms::closeWaitsForTheHandlerAcrossANestedWindow()
     QCOMPARE(m_game->host.shownForms, (QStringList{u"Recorder"_s, u"Recorder"_s}));
 }
 
-void TestModalForms::escapeClosesNoWindowByItself()
+void TestModalForms::escapeClosesOnlyTheServiceWindows_data()
 {
-    const std::array<TModalForm *, 5> windows{Form2, Form4, Form9, Form10, Form12};
-    for (TModalForm *window : windows) {
-        m_game->host.ExpectModal([window](TModalForm &) {
-            QTest::keyClick(window, Qt::Key_Escape);
-            QVERIFY2(!window->CloseRequested(), qPrintable(window->objectName()));
-        });
-        window->ShowModal();
-    }
+    QTest::addColumn<int>("form");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("quest board") << 3 << true;
+    QTest::newRow("hiring") << 5 << true;
+    QTest::newRow("dismissal") << 6 << true;
+    QTest::newRow("shop") << 7 << true;
+    QTest::newRow("skills") << 8 << true;
+    QTest::newRow("menu") << 2 << false;
+    QTest::newRow("battle") << 4 << false;
+    QTest::newRow("confirmation") << 9 << false;
+    QTest::newRow("settings") << 10 << false;
+    QTest::newRow("duel setup") << 11 << false;
+    QTest::newRow("duel") << 12 << false;
+}
+
+void TestModalForms::escapeClosesOnlyTheServiceWindows()
+{
+    QFETCH(int, form);
+    QFETCH(bool, closes);
+    const std::array<TModalForm *, 13> windows{
+        nullptr, nullptr, Form2, Form3, Form4, Form5, Form6, Form7, Form8, Form9, Form10, Form11, Form12};
+    TModalForm *window = windows.at(form);
+    bool closeRequested = false;
+    m_game->host.ExpectModal([&](TModalForm &) {
+        QTest::keyClick(window, Qt::Key_Escape);
+        closeRequested = window->CloseRequested();
+    });
+    window->ShowModal();
+    QCOMPARE(closeRequested, closes);
 }
 
 void TestModalForms::confirmationClosedWithoutAnAnswerMeansNo()
@@ -104,6 +130,33 @@ void TestModalForms::confirmationClosedWithoutAnAnswerMeansNo()
     m_game->host.ExpectModal([](TModalForm &form) { form.close(); });
     QVERIFY(!Form9->Ask(u"Haluatko varmasti poistaa tämän tallennuksen?"_s));
     QCOMPARE(Form9->Answer, 0);
+}
+
+void TestModalForms::enterInTheConfirmationAnswersNo()
+{
+    // On screen, as a player sees it: the mouse answers one question, Enter the next.
+    m_game->host.ExpectModal([](TModalForm &) { QTest::mouseClick(Form9->Button1, Qt::LeftButton); });
+    QVERIFY(Form9->Ask(u"Haluatko varmasti poistaa tämän tallennuksen?"_s));
+    m_game->host.ExpectModal([](TModalForm &) { QTest::keyClick(Form9, Qt::Key_Return); });
+    QVERIFY(!Form9->Ask(u"Haluatko varmasti poistua pelistä?"_s));
+}
+
+void TestModalForms::fileFilters_data()
+{
+    QTest::addColumn<QString>("barSeparated");
+    QTest::addColumn<QString>("forQt");
+    QTest::newRow("one pair") << u"Tallennustiedosto (rmv)|*.rmv"_s << u"Tallennustiedosto (rmv) (*.rmv)"_s;
+    QTest::newRow("three pairs") << u"Aaltoääni(*.wav)|*.wav|MP3|*.mp3|Kaikki tiedostot|*.*"_s
+                                 << u"Aaltoääni(*.wav) (*.wav);;MP3 (*.mp3);;Kaikki tiedostot (*.*)"_s;
+    QTest::newRow("several patterns") << u"Kuvat|*.bmp;*.dib"_s << u"Kuvat (*.bmp *.dib)"_s;
+    QTest::newRow("description without pattern") << u"A|*.a|B"_s << u"A (*.a)"_s;
+}
+
+void TestModalForms::fileFilters()
+{
+    QFETCH(QString, barSeparated);
+    QFETCH(QString, forQt);
+    QCOMPARE(QtFileFilter(barSeparated), forQt);
 }
 
 QTEST_MAIN(TestModalForms)

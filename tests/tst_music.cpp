@@ -2,6 +2,9 @@
 #include "Music.h"
 #include "PathMap.h"
 
+#include "FakePlayer.h"
+#include "TestFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,44 +16,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// Records what the rules ask of the player; state is set by the test.
-class FakePlayer final : public TMediaPlayer
-{
-public:
-    QStringList calls;
-    bool open = false;
-    bool playing = false;
-    qint64 length = 0;
-    qint64 position = 0;
-
-    void Open() override
-    {
-        const auto device = DeviceType == TMPDeviceTypes::dtCDAudio ? u"cd"_s : u"auto"_s;
-        calls << u"Open %1 %2"_s.arg(FileName, device);
-        open = true;
-        position = 0;
-    }
-    void Close() override
-    {
-        calls << u"Close"_s;
-        open = playing = false;
-    }
-    void Play() override
-    {
-        calls << u"Play"_s;
-        playing = open;
-    }
-    void Stop() override
-    {
-        calls << u"Stop"_s;
-        playing = false;
-    }
-    bool IsOpen() const override { return open; }
-    bool IsPlaying() const override { return playing; }
-    qint64 Length() const override { return length; }
-    qint64 Position() const override { return position; }
-};
 
 // A MusicPlayback over one fake player that the test can look at.
 struct Fixture
@@ -81,6 +46,7 @@ class TestMusic : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { UseTemporaryUserFolders(); }
     void deviceChoice_data();
     void deviceChoice();
     void playTrackReplacesTheTrack_data();

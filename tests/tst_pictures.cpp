@@ -2,6 +2,8 @@
 #include "Pictures.h"
 
 #include <QDir>
+#include "TestFiles.h"
+
 #include <QFile>
 #include <QStandardPaths>
 #include <QTest>
@@ -19,20 +21,17 @@ QImage Solid(Qt::GlobalColor colour)
     return image;
 }
 
-void WritePicture(int number, Qt::GlobalColor colour)
+// Both false when the file could not be written: check them with QVERIFY.
+[[nodiscard]] bool WritePicture(int number, Qt::GlobalColor colour)
 {
     const QString file = PictureFileName(PictureBase(PicturePath), number);
-    QVERIFY(PrepareFolderForWriting(file));
-    QVERIFY(Solid(colour).save(MapPath(file), "BMP"));
+    return PrepareFolderForWriting(file) && Solid(colour).save(MapPath(file), "BMP");
 }
 
-void WriteBytes(int number, const QByteArray &bytes)
+[[nodiscard]] bool WriteBytes(int number, const QByteArray &bytes)
 {
     const QString file = PictureFileName(PictureBase(PicturePath), number);
-    QVERIFY(PrepareFolderForWriting(file));
-    QFile out(MapPath(file));
-    QVERIFY(out.open(QIODevice::WriteOnly));
-    out.write(bytes);
+    return PrepareFolderForWriting(file) && WriteAll(MapPath(file), bytes);
 }
 
 } // namespace
@@ -42,6 +41,7 @@ class TestPictures : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { UseTemporaryUserFolders(); }
     void init();
     void builtInPicturesAreThere();
     void pictureBase_data();
@@ -109,13 +109,13 @@ void TestPictures::withoutFilesEverythingIsBuiltIn()
 
 void TestPictures::filesReplaceTheirSlotsAndBadFilesFallBack()
 {
-    WritePicture(1, Qt::red);
-    WritePicture(2, Qt::blue);
-    WriteBytes(3, QByteArrayLiteral("BM not really a bitmap"));
-    WriteBytes(4, QByteArray());
-    WritePicture(5, Qt::cyan);
-    WritePicture(EnemyPictureFile(3), Qt::magenta);
-    WritePicture(FallenEnemyPictureFile(10), Qt::yellow);
+    QVERIFY(WritePicture(1, Qt::red));
+    QVERIFY(WritePicture(2, Qt::blue));
+    QVERIFY(WriteBytes(3, QByteArrayLiteral("BM not really a bitmap")));
+    QVERIFY(WriteBytes(4, QByteArray()));
+    QVERIFY(WritePicture(5, Qt::cyan));
+    QVERIFY(WritePicture(EnemyPictureFile(3), Qt::magenta));
+    QVERIFY(WritePicture(FallenEnemyPictureFile(10), Qt::yellow));
 
     TownPictures pictures = LoadPictures(PicturePath);
     RefreshSlotPictures(pictures, GameState{});
@@ -134,10 +134,10 @@ void TestPictures::filesReplaceTheirSlotsAndBadFilesFallBack()
 
 void TestPictures::slotPicturesFollowTheFighterKind()
 {
-    WritePicture(3, Qt::red);   // wizard
-    WritePicture(4, Qt::green); // archer
-    WritePicture(5, Qt::cyan);  // healer
-    WritePicture(6, Qt::blue);  // barbarian
+    QVERIFY(WritePicture(3, Qt::red));   // wizard
+    QVERIFY(WritePicture(4, Qt::green)); // archer
+    QVERIFY(WritePicture(5, Qt::cyan));  // healer
+    QVERIFY(WritePicture(6, Qt::blue));  // barbarian
     TownPictures pictures = LoadPictures(PicturePath);
 
     GameState state;

@@ -3,6 +3,8 @@
 #include "Screen.h"
 #include "Win1252.h"
 
+#include "TestFiles.h"
+
 #include <QDir>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -15,6 +17,7 @@ class TestPlatform : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { UseTemporaryUserFolders(); }
     void mapPath_data();
     void mapPath();
     void foldersAreMadeOnlyUnderTheDriveRoot();
@@ -142,9 +145,10 @@ void TestPlatform::scriptedSourceReplacesTheGenerator()
         int Random(int n) override { return n - 1; }
         void Randomize() override {}
     } scripted;
-    SetRandomSource(&scripted);
-    QCOMPARE(GameRandom().Random(10), 9);
-    SetRandomSource(nullptr);
+    {
+        const ScopedRandomSource inPlace(scripted);
+        QCOMPARE(GameRandom().Random(10), 9);
+    }
     QVERIFY(&GameRandom() != &scripted);
 }
 

@@ -1,6 +1,8 @@
 #include "IniFile.h"
 #include "SettingsStore.h"
 
+#include "TestFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -13,6 +15,7 @@ class TestSettingsStore : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { UseTemporaryUserFolders(); }
     void init();
     void theStoreLivesInTheConfigFolder();
     void emptyStoreGivesTheDefaults();
@@ -39,7 +42,8 @@ void TestSettingsStore::init()
 void TestSettingsStore::theStoreLivesInTheConfigFolder()
 {
     QVERIFY(SettingsStore::DefaultFilePath().endsWith(u"/Rilmavos (voi poistaa).ini"_s));
-    QVERIFY(SettingsStore::DefaultFilePath().startsWith(qEnvironmentVariable("XDG_CONFIG_HOME")));
+    QCOMPARE(SettingsStore::DefaultFilePath(),
+             qEnvironmentVariable("XDG_CONFIG_HOME") + u"/Rilmavos (voi poistaa).ini"_s);
 }
 
 void TestSettingsStore::emptyStoreGivesTheDefaults()
@@ -160,6 +164,7 @@ void TestSettingsStore::unreadableStoreIsNeverWrittenOver()
     QString error;
     QVERIFY(!store.MarkUsed(&error));
     QVERIFY2(error.contains(QDir::toNativeSeparators(m_path)), qPrintable(error));
+    QVERIFY2(error.contains(u"Asetuksia ei voi tallentaa"_s), qPrintable(error));
     QVERIFY(!store.WriteAll(store.ReadAll()));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), oversized);

@@ -39,7 +39,6 @@ private:
 void TestSettingsWindow::init()
 {
     m_game.reset();
-    QFile::remove(SettingsStore::DefaultFilePath());
     m_game = std::make_unique<GameFixture>();
 }
 

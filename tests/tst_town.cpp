@@ -23,14 +23,9 @@ namespace {
 
 using Handler = void (TForm1::*)();
 
-void StartNewGame()
+void NewGameInTown()
 {
     Form1->NewGame();
-}
-
-void ClearStore()
-{
-    QFile::remove(SettingsStore::DefaultFilePath());
 }
 
 } // namespace
@@ -64,7 +59,6 @@ private:
 void TestTown::init()
 {
     m_game.reset(); // the old windows must be gone before the new ones take the references
-    ClearStore();
     m_game = std::make_unique<GameFixture>();
 }
 
@@ -88,7 +82,6 @@ void TestTown::startShowsNoGame()
 
 void TestTown::activationReadsTheStoreAndMarksItUsed()
 {
-    QFile::remove(SettingsStore::DefaultFilePath());
     QDir().mkpath(QFileInfo(SettingsStore::DefaultFilePath()).absolutePath());
     QFile store(SettingsStore::DefaultFilePath());
     QVERIFY(store.open(QIODevice::WriteOnly));
@@ -134,7 +127,7 @@ void TestTown::buttonsShowHintsThenAct()
     QFETCH(bool, hints);
     QFETCH(QStringList, hintStarts);
     QFETCH(QString, opens);
-    StartNewGame();
+    NewGameInTown();
     // The menu reads the hints setting again from the store.
     Settings settings = SettingsStore().ReadAll();
     settings.ShowHints = hints;
@@ -170,7 +163,7 @@ void TestTown::buttonsWithoutHero()
     QFETCH(Handler, handler);
     QFETCH(bool, hints);
     QFETCH(QStringList, hintStarts);
-    StartNewGame();
+    NewGameInTown();
     Form1->State.Heroes[HeroSlot].Henki = 0; // fallen
     Form10->CheckBox1->setChecked(hints);
     (Form1->*handler)();
@@ -184,7 +177,7 @@ void TestTown::buttonsWithoutHero()
 
 void TestTown::dismissalOpensOnlyWithSomebodyHired()
 {
-    StartNewGame();
+    NewGameInTown();
     Form10->CheckBox1->setChecked(false);
     Form1->Button1Click();
     QCOMPARE(m_game->host.messages, QStringList{u"Et ole palkannut ketään!"_s});
@@ -197,7 +190,7 @@ void TestTown::dismissalOpensOnlyWithSomebodyHired()
 
 void TestTown::statusLineAndItsPersistence()
 {
-    StartNewGame();
+    NewGameInTown();
     Form1->State.Heroes[5] = TGameCharacter{30, 30, 0, 5, 10, 2, 1, u"Jousimies"_s, {}};
     Form1->State.Occupied[5] = true;
     Form1->UpdateTownView();
@@ -212,7 +205,7 @@ void TestTown::statusLineAndItsPersistence()
 
 void TestTown::leavingAnyNameEditStoresAllNames()
 {
-    StartNewGame();
+    NewGameInTown();
     Form1->NameEdit[1]->setText(u"Yksi"_s);
     Form1->NameEdit[3]->setText(u"Äijä"_s);
     Form1->NameEdit[7]->setText(u"Seitsemän"_s);
@@ -237,7 +230,7 @@ void TestTown::leavingAnyNameEditStoresAllNames()
 
 void TestTown::levelUpMarkOpensSkillsAtItsSlot()
 {
-    StartNewGame();
+    NewGameInTown();
     Form1->State.Heroes[3].Kokemus = 220;
     RefreshLevelUpMarks(Form1->State);
     Form1->UpdateTownView();
@@ -251,7 +244,7 @@ void TestTown::levelUpMarkOpensSkillsAtItsSlot()
 
 void TestTown::resetHidesEveryMarkAndTheSaveButton()
 {
-    StartNewGame();
+    NewGameInTown();
     Form1->State.LevelUpMark.fill(true);
     Form1->UpdateTownView();
     Form2->Button2->show();
@@ -267,7 +260,7 @@ void TestTown::resetHidesEveryMarkAndTheSaveButton()
 void TestTown::closingAsksFirst()
 {
     Form1->ShowAtStart();
-    StartNewGame();
+    NewGameInTown();
     m_game->host.ExpectConfirmation(false);
     QVERIFY(!Form1->close());
     QVERIFY(Form1->isVisible());
@@ -284,7 +277,7 @@ void TestTown::enterOpensTheQuestBoardFromANameEdit()
     QTest::keyClick(Form1, Qt::Key_Return); // no game: the button is disabled
     QVERIFY(m_game->host.shownForms.isEmpty());
 
-    StartNewGame();
+    NewGameInTown();
     Form10->CheckBox1->setChecked(false);
     m_game->host.ExpectModal([](TModalForm &) {});
     QTest::keyClick(Form1->NameEdit[HeroSlot], Qt::Key_Return);
@@ -293,7 +286,7 @@ void TestTown::enterOpensTheQuestBoardFromANameEdit()
 
 void TestTown::enterPressesTheFocusedButton()
 {
-    StartNewGame();
+    NewGameInTown();
     Form10->CheckBox1->setChecked(false);
     Form1->Button3->setFocus();
     m_game->host.ExpectModal([](TModalForm &) {});
@@ -322,7 +315,7 @@ void TestTown::picturesComeFromTheStoredPathUntilRestart()
 
     // A new path is read at the next start only.
     Form10->Edit2->setText(u"C:\\Muualla\\Kuva1.bmp"_s);
-    StartNewGame();
+    NewGameInTown();
     Form1->RefreshSlotPictures();
     QCOMPARE(heroColour(), QColor(Qt::red));
 }

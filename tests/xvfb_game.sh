@@ -20,16 +20,26 @@ shot=$(mktemp --suffix=.png)
 game=$!
 trap 'kill $game 2>/dev/null || true; rm -f "$shot"' EXIT
 window=$(timeout 60 xdotool search --sync --name '^Rilmavos$' | head -1)
-sleep 1
+# The window may still be moved to its place and painted: wait until it holds still.
 geometry=$(xdotool getwindowgeometry "$window")
+for _ in $(seq 50); do
+    sleep 0.2
+    settled=$(xdotool getwindowgeometry "$window")
+    [[ $settled == "$geometry" ]] && break
+    geometry=$settled
+done
 echo "$geometry"
 
 town_window_is_up() {
     grep -q "Position: 136,157" <<<"$geometry"
     grep -q "Geometry: 752x453" <<<"$geometry"
-    import -window root "$shot"
     local colour
-    colour=$(/usr/bin/convert "$shot" -format "%[pixel:p{500,300}]" info:)
+    for _ in $(seq 25); do # until the first paint has reached the screen
+        import -window root "$shot"
+        colour=$(/usr/bin/convert "$shot" -format "%[pixel:p{500,300}]" info:)
+        [[ $colour == "srgb(0,128,0)" ]] && break
+        sleep 0.2
+    done
     echo "colour inside the window: $colour"
     [[ $colour == "srgb(0,128,0)" ]]
     echo "the town window is up"

@@ -68,7 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         document.parse(bytes);
         RequireStable(document, encoding);
         if (encoding == IniEncoding::Windows1252Crlf) {
-            // Unchanged single-byte text comes back byte for byte, apart from line endings.
+            // After the slot rules have read and written it, the document still reads back as it
+            // serializes.
             ExerciseSlots(document);
             RequireStable(document, encoding);
         }

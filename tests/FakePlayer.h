@@ -1,0 +1,43 @@
+#pragma once
+
+#include "MPDeviceUnit.h"
+
+#include <QStringList>
+
+// Records what the rules ask of the player; state is set by the test.
+class FakePlayer final : public TMediaPlayer
+{
+public:
+    QStringList calls;
+    bool open = false;
+    bool playing = false;
+    qint64 length = 0;
+    qint64 position = 0;
+
+    void Open() override
+    {
+        const auto device = DeviceType == TMPDeviceTypes::dtCDAudio ? QStringLiteral("cd") : QStringLiteral("auto");
+        calls << QStringLiteral("Open %1 %2").arg(FileName, device);
+        open = true;
+        position = 0;
+    }
+    void Close() override
+    {
+        calls << QStringLiteral("Close");
+        open = playing = false;
+    }
+    void Play() override
+    {
+        calls << QStringLiteral("Play");
+        playing = open;
+    }
+    void Stop() override
+    {
+        calls << QStringLiteral("Stop");
+        playing = false;
+    }
+    bool IsOpen() const override { return open; }
+    bool IsPlaying() const override { return playing; }
+    qint64 Length() const override { return length; }
+    qint64 Position() const override { return position; }
+};
