@@ -4,7 +4,12 @@
 #include "ModalHost.h"
 
 #include <QCloseEvent>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
+
+#include <optional>
 
 TModalForm::TModalForm(QWidget *parent) : QDialog(parent)
 {
@@ -38,17 +43,49 @@ void TModalForm::reject()
     // QDialog's Esc would close any window, the battle's and the confirmation's too.
 }
 
+namespace {
+
+std::optional<QChar> KeyCharacter(const QKeyEvent &event)
+{
+    if (Look::IsEnterKey(event))
+        return TModalForm::EnterKey;
+    if (event.key() == Qt::Key_Escape)
+        return TModalForm::EscapeKey;
+    if (event.text().size() == 1)
+        return event.text().front();
+    return std::nullopt;
+}
+
+bool TypingHasFocus(const QWidget &window)
+{
+    const QWidget *focused = window.focusWidget();
+    return qobject_cast<const QLineEdit *>(focused) || qobject_cast<const QComboBox *>(focused)
+           || qobject_cast<const QAbstractSpinBox *>(focused);
+}
+
+} // namespace
+
 void TModalForm::keyPressEvent(QKeyEvent *event)
 {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (!enter || !Look::ClickFocusedButton(*this))
-        QDialog::keyPressEvent(event);
+    if (Look::IsEnterKey(*event) && Look::ClickFocusedButton(*this))
+        return;
+    if (const std::optional<QChar> key = KeyCharacter(*event); key && !TypingHasFocus(*this))
+        FormKeyPress(*key);
+    QDialog::keyPressEvent(event);
 }
 
 void TModalForm::BeginShowing()
 {
     m_showing = true;
     m_closePending = false;
+}
+
+void TModalForm::EndShowing()
+{
+    // The form's own loop has ended: a close it still owes happens now.
+    if (m_closePending)
+        PerformClose();
+    m_showing = false;
 }
 
 void TModalForm::RunActivation()

@@ -12,6 +12,10 @@ class TModalForm : public QDialog
     Q_OBJECT
 
 public:
+    // The characters a window's key handler sees for these two keys.
+    static constexpr QChar EnterKey = u'\r';
+    static constexpr QChar EscapeKey = u'\x1b';
+
     explicit TModalForm(QWidget *parent = nullptr);
 
     void ShowModal();
@@ -25,6 +29,8 @@ protected:
     virtual void FormActivate() {}
     [[nodiscard]] virtual bool FormCloseQuery() { return true; }
     virtual void FormClose() {}
+    // A key typed while the window itself, and no edit or combo box of it, has the focus.
+    virtual void FormKeyPress(QChar /*key*/) {}
 
     void closeEvent(QCloseEvent *event) override;
     void reject() override; // Esc
@@ -33,6 +39,7 @@ protected:
 private:
     friend class ModalHost;
     void BeginShowing();
+    void EndShowing();
     void RunActivation();
     void ClosePendingIfTop();
     void RecheckPendingClose();

@@ -25,6 +25,7 @@ void Create(std::unique_ptr<Form> &owner, Form *&reference)
 template <class Form>
 void Destroy(std::unique_ptr<Form> &owner, Form *&reference)
 {
+    // A newer set of windows may have taken the reference already: leave that one alone.
     if (reference == owner.get())
         reference = nullptr;
     owner.reset();

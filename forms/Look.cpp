@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QWidget>
 
@@ -64,6 +65,11 @@ QPushButton *MakeButton(const QString &caption, const QRect &geometry, QWidget *
     button->setGeometry(geometry);
     button->setAutoDefault(false);
     return button;
+}
+
+bool IsEnterKey(const QKeyEvent &event)
+{
+    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
 }
 
 bool ClickFocusedButton(const QWidget &window)

@@ -6,6 +6,7 @@
 #include <QString>
 
 class QWidget;
+class QKeyEvent;
 class QRect;
 
 // The shared look of the game's windows.
@@ -13,7 +14,6 @@ namespace Look {
 
 inline const QColor Green{0, 128, 0};
 inline const QColor Yellow{255, 255, 0};
-inline const QColor Red{255, 0, 0};
 inline const QColor Blue{0, 0, 255};
 inline constexpr int FontPixels = 19;
 inline constexpr int SmallFontPixels = 16;
@@ -37,6 +37,7 @@ QPushButton *MakeButton(const QString &caption, const QRect &geometry, Form *for
     QObject::connect(button, &QPushButton::clicked, form, handler);
     return button;
 }
+[[nodiscard]] bool IsEnterKey(const QKeyEvent &event);
 // Enter on a focused button presses it, as players expect; false when no button has the focus.
 bool ClickFocusedButton(const QWidget &window);
 void SetTextColour(QWidget &widget, const QColor &colour);

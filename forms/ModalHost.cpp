@@ -2,14 +2,13 @@
 
 #include "FormBase.h"
 #include "Look.h"
+#include "PathMap.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QWindow>
-
-#include "PathMap.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -64,10 +63,7 @@ void ModalHost::ShowModal(TModalForm &form)
     Nested(&form, [this, &form] {
         form.BeginShowing();
         RunModal(form);
-        // The form's own loop has ended: a close it still owes happens now.
-        if (form.m_closePending)
-            form.PerformClose();
-        form.m_showing = false;
+        form.EndShowing();
     });
 }
 

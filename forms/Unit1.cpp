@@ -6,7 +6,6 @@
 #include "ModalHost.h"
 #include "Screen.h"
 #include "SettingsStore.h"
-#include "SlotRoles.h"
 #include "Win1252Validator.h"
 
 #include <QCheckBox>
@@ -18,6 +17,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -322,7 +323,7 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 void TForm1::keyPressEvent(QKeyEvent *event)
 {
     // A plain widget has no default button of its own, and the name edits pass Enter on.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    if (Look::IsEnterKey(*event)) {
         if (!Look::ClickFocusedButton(*this) && Button2->isEnabled())
             Button2->click();
         return;

@@ -26,16 +26,16 @@ public:
     void Button1Click(int tag); // "Selaa..." of every row
     void RadioButton2Click();
 
-    QCheckBox *CheckBox1;
-    QLineEdit *Edit1; // save file
-    QLineEdit *Edit2; // picture path
-    QRadioButton *RadioButton1; // "On"
-    QRadioButton *RadioButton2; // "Off"
-    QLineEdit *Edit3; // town music
-    QLineEdit *Edit4; // battle music
-    QLineEdit *Edit7; // duel music
-    QLineEdit *Edit5; // first duel save file
-    QLineEdit *Edit6; // second duel save file
+    QCheckBox *CheckBox1 = nullptr;
+    QLineEdit *Edit1 = nullptr; // save file
+    QLineEdit *Edit2 = nullptr; // picture path
+    QRadioButton *RadioButton1 = nullptr; // "On"
+    QRadioButton *RadioButton2 = nullptr; // "Off"
+    QLineEdit *Edit3 = nullptr; // town music
+    QLineEdit *Edit4 = nullptr; // battle music
+    QLineEdit *Edit7 = nullptr; // duel music
+    QLineEdit *Edit5 = nullptr; // first duel save file
+    QLineEdit *Edit6 = nullptr; // second duel save file
 
 protected:
     void FormActivate() override;

@@ -34,7 +34,8 @@ constexpr int CreditsStartX = -498;
 constexpr int CreditsEndX = -508;
 constexpr int CreditsRestX = 152;
 constexpr int CreditsStep = 10;
-constexpr int CreditsRestTicks = 10; // one second of 100 ms ticks
+constexpr int CreditsTick = 100;     // ms
+constexpr int CreditsRestTicks = 10; // one second
 
 constexpr QSize ButtonSize{137, 25};
 
@@ -42,7 +43,7 @@ constexpr QSize ButtonSize{137, 25};
 
 TForm2::TForm2()
     : Label12(new QLabel(u"Tallenna nimellä:"_s, this))
-    , Edit1(new QLineEdit(u"Tallennus1"_s, this))
+    , Edit1(new QLineEdit(DefaultSlotName.toString(), this))
     , Label14(new QLabel(CreditsText.toString(), this))
     , Timer1(new QTimer(this))
 {
@@ -60,7 +61,7 @@ TForm2::TForm2()
     Label14->setGeometry(CreditsRestX, 392, 495, RowHeight);
     Label14->hide();
     CreateButtons();
-    Timer1->setInterval(100);
+    Timer1->setInterval(CreditsTick);
     connect(Timer1, &QTimer::timeout, this, &TForm2::Timer1Timer);
 }
 
@@ -72,7 +73,7 @@ void TForm2::CreateSlotRows()
         RadioButton[n]->setObjectName(u"RadioButton%1"_s.arg(n));
         RadioButton[n]->setLayoutDirection(Qt::RightToLeft); // caption left of the button
         RadioButton[n]->setGeometry(0, y, 50, RowHeight);
-        Label[n] = new TClickLabel(u"(Tyhjä)"_s, this, n);
+        Label[n] = new TClickLabel(EmptySlotName.toString(), this, n);
         Label[n]->setObjectName(u"Label%1"_s.arg(n));
         Label[n]->setGeometry(56, y, 540, RowHeight);
         connect(Label[n], &TClickLabel::clicked, this, &TForm2::Label1Click);
@@ -219,7 +220,7 @@ void TForm2::Button5Click()
         return;
     EraseSlot(file, SlotSection);
     if (WriteSaveFile(file))
-        Label[CheckedSlot()]->setText(u"(Tyhjä)"_s);
+        Label[CheckedSlot()]->setText(EmptySlotName.toString());
 }
 
 void TForm2::Button4Click()
@@ -258,7 +259,7 @@ void TForm2::Timer1Timer()
     if (x == CreditsEndX) {
         Label14->hide();
         Label14->move(CreditsRestX, Label14->y());
-        m_creditsDirection = 0;
+        m_creditsLeaving = false;
         Timer1->stop();
     } else if (x == CreditsRestX) {
         // Rest a second without blocking the window, then turn back.
@@ -266,9 +267,9 @@ void TForm2::Timer1Timer()
             return;
         m_creditsRestTicks = 0;
         Label14->move(CreditsRestX - CreditsStep, Label14->y());
-        m_creditsDirection = 1;
+        m_creditsLeaving = true;
     } else {
-        Label14->move(x + (m_creditsDirection == 0 ? CreditsStep : -CreditsStep), Label14->y());
+        Label14->move(x + (m_creditsLeaving ? -CreditsStep : CreditsStep), Label14->y());
     }
 }
 

@@ -66,6 +66,6 @@ private:
     // slot holds no game.
     bool ReadCheckedSlot(IniDocument &file, QStringView messageWhenEmpty);
 
-    int m_creditsDirection = 0; // 0 right, 1 left
+    bool m_creditsLeaving = false; // sliding back out to the left
     int m_creditsRestTicks = 0;
 };

@@ -8,4 +8,7 @@ class TForm3 : public TModalForm
 
 public:
     TForm3();
+
+protected:
+    void FormKeyPress(QChar key) override;
 };

@@ -8,4 +8,7 @@ class TForm5 : public TModalForm
 
 public:
     TForm5();
+
+protected:
+    void FormKeyPress(QChar key) override;
 };

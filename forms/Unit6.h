@@ -8,4 +8,7 @@ class TForm6 : public TModalForm
 
 public:
     TForm6();
+
+protected:
+    void FormKeyPress(QChar key) override;
 };

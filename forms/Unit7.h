@@ -11,4 +11,7 @@ public:
 
     // Whether the fighter of a slot may take a level-up.
     [[nodiscard]] bool CanLevelUp(int slot) const;
+
+protected:
+    void FormKeyPress(QChar key) override;
 };

@@ -11,4 +11,7 @@ public:
 
     int ShownSlot = 0;
     int LevelUpSlot = 0;
+
+protected:
+    void FormKeyPress(QChar key) override;
 };

@@ -21,6 +21,12 @@ TForm9::TForm9()
     Label2->setGeometry(8, 36, 531, 24);
 }
 
+void TForm9::FormActivate()
+{
+    // Every question risks something: Enter must never repeat the last "Kyllä" unseen.
+    Button2->setFocus(Qt::TabFocusReason);
+}
+
 bool TForm9::Ask(const QString &line1, const QString &line2)
 {
     Label1->setText(line1);

@@ -13,15 +13,18 @@ class TForm9 : public TModalForm
 public:
     TForm9();
 
-    // The caller's protocol: set the two lines, Answer := 0, show, read Answer.
+    // True after "Kyllä"; "En" or any other close means no.
     [[nodiscard]] bool Ask(const QString &line1, const QString &line2 = {});
 
-    QLabel *Label1;
-    QLabel *Label2;
-    QPushButton *Button1; // "Kyllä"
-    QPushButton *Button2; // "En"
+    QLabel *Label1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QPushButton *Button1 = nullptr; // "Kyllä"
+    QPushButton *Button2 = nullptr; // "En"
     quint8 Answer = 0;
 
     void Button1Click();
     void Button2Click();
+
+protected:
+    void FormActivate() override;
 };

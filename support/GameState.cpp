@@ -7,11 +7,9 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QString Normaali = u"Normaali"_s;
-
 bool IsArcher(const TGameCharacter &hero, int slot)
 {
-    return (slot == 5 || slot == 6) && hero.Tyyppi == u"Jousimies";
+    return SlotRoles[slot].archerSlot && hero.Tyyppi == u"Jousimies";
 }
 
 template <class State>
@@ -32,7 +30,7 @@ auto &ListOf(State &state, int k)
 GameState::GameState()
 {
     for (int slot = 1; slot <= SlotCount; ++slot) {
-        Hyokkaykset[slot] = QStringList{Normaali};
+        Hyokkaykset[slot] = QStringList{DefaultAttack.toString()};
         NameEdits[slot] = SlotRoles[slot].initialName.toString();
     }
 }
@@ -79,7 +77,7 @@ void ResetGame(GameState &state)
     for (int k = 1; k <= ListCount; ++k)
         GameList(state, k).clear();
     for (int slot = 1; slot <= SlotCount; ++slot)
-        state.Hyokkaykset[slot].append(Normaali);
+        state.Hyokkaykset[slot].append(DefaultAttack.toString());
     state.ViimeksiTaika4.clear();
     state.ViimeksiTaika6.clear();
     state.ViimeksiTaika7.clear();

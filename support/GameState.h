@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Catalogues.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -7,6 +9,8 @@
 #include <cstdint>
 
 inline constexpr int SlotCount = 7;
+// Every fighter can attack this way: an attack list starts with it and is never left empty.
+inline constexpr QStringView DefaultAttack = AttackNames[0];
 // A name edit holds at most this many characters, so a fighter's name never has more.
 inline constexpr int HeroNameLength = 9;
 

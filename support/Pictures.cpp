@@ -55,8 +55,9 @@ QImage LoadPicture(const QString &fileName, const QImage &fallback)
     if (!FileExists(fileName))
         return fallback;
     QImageReader reader(MapPath(fileName));
-    // A hostile header must not make us allocate without bound.
-    reader.setAllocationLimit(64);
+    // A hostile header must not make us allocate without bound; a fighter is 64 x 64.
+    constexpr int PictureMemoryLimitMB = 64;
+    reader.setAllocationLimit(PictureMemoryLimitMB);
     const QImage image = reader.read();
     return image.isNull() ? fallback : image;
 }

@@ -20,7 +20,6 @@ public:
     explicit LinearCongruentialRandom(quint32 seed = 0) : m_state(seed) {}
     int Random(int n) override;
     void Randomize() override;
-    [[nodiscard]] quint32 state() const { return m_state; }
 
 private:
     quint32 m_state;
@@ -29,3 +28,13 @@ private:
 // The source the game draws from; SetRandomSource(nullptr) restores the generator.
 [[nodiscard]] RandomSource &GameRandom();
 void SetRandomSource(RandomSource *source);
+
+// Puts a source in place for its own lifetime, as tests do with scripted draws.
+class ScopedRandomSource
+{
+public:
+    explicit ScopedRandomSource(RandomSource &source) { SetRandomSource(&source); }
+    ~ScopedRandomSource() { SetRandomSource(nullptr); }
+    ScopedRandomSource(const ScopedRandomSource &) = delete;
+    ScopedRandomSource &operator=(const ScopedRandomSource &) = delete;
+};

@@ -1,6 +1,7 @@
 #include "SaveGame.h"
 
 #include "FastIntToChr.h"
+#include "SlotRoles.h"
 
 #include <algorithm>
 
@@ -9,7 +10,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 constexpr QStringView Olemassa = u"Olemassa";
-constexpr QStringView Normaali = u"Normaali";
 
 // What a slot written by hand without these keys loads as.
 constexpr std::array<QStringView, SlotCount + 1> DefaultTyyppi{
@@ -58,7 +58,7 @@ int StoredCount(const QStringList &list)
 // Only the archers' slots 5 and 6 keep their shooting skill, as "Ampuminen1" and "Ampuminen2".
 std::optional<QString> ShootingKey(int slot)
 {
-    if (slot == 5 || slot == 6)
+    if (SlotRoles[slot].archerSlot)
         return NumberedKey(u"Ampuminen", slot - 4);
     return std::nullopt;
 }
@@ -111,7 +111,7 @@ QStringList LoadList(const IniDocument &file, QStringView section, int k)
         list.append(file.readString(listSection, NumberedKey(u"Line", n), QString()));
     // A fighter without a single attack could never act in battle.
     if (list.isEmpty() && k >= FirstAttackList)
-        list.append(Normaali.toString());
+        list.append(DefaultAttack.toString());
     return list;
 }
 
@@ -188,8 +188,8 @@ SlotListing ListSlots(const IniDocument &file)
 {
     SlotListing listing;
     for (int number = 1; number <= SaveSlotCount; ++number)
-        listing.names[number] = file.readString(SlotSection(number), u"TNimi", u"(Tyhjä)"_s);
-    listing.lastName = file.readString(u"Tallennus", u"nimi", u"Tallennus1"_s);
+        listing.names[number] = file.readString(SlotSection(number), u"TNimi", EmptySlotName.toString());
+    listing.lastName = file.readString(u"Tallennus", u"nimi", DefaultSlotName.toString());
     listing.lastNumber = file.readInteger(u"TallennusV", u"Numero", 1);
     return listing;
 }

@@ -22,6 +22,10 @@ void SaveSlot(IniDocument &file, QStringView section, const GameState &state, co
 void LoadSlot(const IniDocument &file, QStringView section, GameState &state);
 void EraseSlot(IniDocument &file, QStringView section);
 
+// What the menu shows for a slot that holds no game, and its first slot name.
+inline constexpr QStringView EmptySlotName = u"(Tyhjä)";
+inline constexpr QStringView DefaultSlotName = u"Tallennus1";
+
 struct SlotListing
 {
     std::array<QString, SaveSlotCount + 1> names; // [1..10]: "TNimi", or "(Tyhjä)"

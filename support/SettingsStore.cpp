@@ -66,8 +66,11 @@ bool Update(const QString &filePath, QString *error, Change &&change)
 {
     bool readable = false;
     IniDocument store = Open(filePath, &readable, error);
-    if (!readable)
+    if (!readable) {
+        if (error)
+            *error += u" Asetuksia ei voi tallentaa, ennen kuin tiedosto on korjattu tai poistettu."_s;
         return false;
+    }
     change(store);
     QDir().mkpath(QFileInfo(filePath).absolutePath());
     return store.save(filePath, error);

@@ -9,6 +9,7 @@ struct SlotRole
 {
     QStringView resetType;   // Tyyppi after a reset
     QStringView initialName; // the name edit's text at start and after a reset
+    bool archerSlot = false; // an archer here has a shooting skill of his own
 };
 
 inline constexpr std::array<SlotRole, 8> SlotRoles{{
@@ -17,8 +18,8 @@ inline constexpr std::array<SlotRole, 8> SlotRoles{{
     {u"Soturi", u"Soturi"},
     {u"Sankari", u"Sankari"},
     {u"Velho", u"Velho"},
-    {u"Jousimies", u"Jousimies"},
-    {u"Jousimies", u"Jousimies"},
+    {u"Jousimies", u"Jousimies", true},
+    {u"Jousimies", u"Jousimies", true},
     {u"Barbaari", u"Barbaari"},
 }};
 
