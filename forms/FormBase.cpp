@@ -114,3 +114,9 @@ void TModalForm::PerformClose()
     m_showing = false;
     QDialog::done(QDialog::Rejected);
 }
+
+void TServiceForm::FormKeyPress(QChar key)
+{
+    if (key == EscapeKey)
+        Close();
+}

@@ -48,3 +48,15 @@ private:
     bool m_showing = false;
     bool m_closePending = false;
 };
+
+// The quest board and the windows where the party is looked after: Esc closes them.
+class TServiceForm : public TModalForm
+{
+    Q_OBJECT
+
+public:
+    using TModalForm::TModalForm;
+
+protected:
+    void FormKeyPress(QChar key) override;
+};

@@ -9,9 +9,3 @@ TForm3::TForm3()
     setObjectName(u"Form3"_s);
     Look::SetUpWindow(*this, u"Rilmavos - Tehtävät"_s, {632, 453});
 }
-
-void TForm3::FormKeyPress(QChar key)
-{
-    if (key == EscapeKey)
-        Close();
-}

@@ -2,13 +2,10 @@
 
 #include "FormBase.h"
 
-class TForm3 : public TModalForm
+class TForm3 : public TServiceForm
 {
     Q_OBJECT
 
 public:
     TForm3();
-
-protected:
-    void FormKeyPress(QChar key) override;
 };

@@ -9,9 +9,3 @@ TForm5::TForm5()
     setObjectName(u"Form5"_s);
     Look::SetUpWindow(*this, u"Rilmavos - Palkkaaminen"_s, {632, 453});
 }
-
-void TForm5::FormKeyPress(QChar key)
-{
-    if (key == EscapeKey)
-        Close();
-}

@@ -2,13 +2,10 @@
 
 #include "FormBase.h"
 
-class TForm5 : public TModalForm
+class TForm5 : public TServiceForm
 {
     Q_OBJECT
 
 public:
     TForm5();
-
-protected:
-    void FormKeyPress(QChar key) override;
 };

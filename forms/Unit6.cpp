@@ -9,9 +9,3 @@ TForm6::TForm6()
     setObjectName(u"Form6"_s);
     Look::SetUpWindow(*this, u"Rilmavos - Erottaminen"_s, {632, 453});
 }
-
-void TForm6::FormKeyPress(QChar key)
-{
-    if (key == EscapeKey)
-        Close();
-}

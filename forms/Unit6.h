@@ -2,13 +2,10 @@
 
 #include "FormBase.h"
 
-class TForm6 : public TModalForm
+class TForm6 : public TServiceForm
 {
     Q_OBJECT
 
 public:
     TForm6();
-
-protected:
-    void FormKeyPress(QChar key) override;
 };

@@ -11,12 +11,6 @@ TForm7::TForm7()
     Look::SetUpWindow(*this, u"Rilmavos - Kauppa"_s, {663, 453});
 }
 
-void TForm7::FormKeyPress(QChar key)
-{
-    if (key == EscapeKey)
-        Close();
-}
-
 bool TForm7::CanLevelUp(int slot) const
 {
     return ::CanLevelUp(Form1->State.Heroes.at(slot));

@@ -2,7 +2,7 @@
 
 #include "FormBase.h"
 
-class TForm7 : public TModalForm
+class TForm7 : public TServiceForm
 {
     Q_OBJECT
 
@@ -11,7 +11,4 @@ public:
 
     // Whether the fighter of a slot may take a level-up.
     [[nodiscard]] bool CanLevelUp(int slot) const;
-
-protected:
-    void FormKeyPress(QChar key) override;
 };

@@ -9,9 +9,3 @@ TForm8::TForm8()
     setObjectName(u"Form8"_s);
     Look::SetUpWindow(*this, u"Rilmavos - Sankarien taidot"_s, {632, 453});
 }
-
-void TForm8::FormKeyPress(QChar key)
-{
-    if (key == EscapeKey)
-        Close();
-}

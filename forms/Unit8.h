@@ -2,7 +2,7 @@
 
 #include "FormBase.h"
 
-class TForm8 : public TModalForm
+class TForm8 : public TServiceForm
 {
     Q_OBJECT
 
@@ -11,7 +11,4 @@ public:
 
     int ShownSlot = 0;
     int LevelUpSlot = 0;
-
-protected:
-    void FormKeyPress(QChar key) override;
 };

@@ -51,12 +51,10 @@ const std::array<FlagSetting, 2> FlagSettings{{
 constexpr QStringView MenuDefaultSavePath = u"C:\\Windows\\Työpöytä\\Rilmavos.rmv";
 
 // An unreadable store reads as empty: every value its default.
-IniDocument Open(const QString &filePath, bool *readable = nullptr, QString *error = nullptr)
+IniDocument Open(const QString &filePath)
 {
     IniDocument store(IniEncoding::Utf8Lf);
-    const bool loaded = store.load(filePath, error);
-    if (readable)
-        *readable = loaded;
+    store.load(filePath);
     return store;
 }
 
@@ -64,9 +62,8 @@ IniDocument Open(const QString &filePath, bool *readable = nullptr, QString *err
 template<typename Change>
 bool Update(const QString &filePath, QString *error, Change &&change)
 {
-    bool readable = false;
-    IniDocument store = Open(filePath, &readable, error);
-    if (!readable) {
+    IniDocument store(IniEncoding::Utf8Lf);
+    if (!store.load(filePath, error)) {
         if (error)
             *error += u" Asetuksia ei voi tallentaa, ennen kuin tiedosto on korjattu tai poistettu."_s;
         return false;
