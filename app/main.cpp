@@ -18,7 +18,7 @@ int main(int argc, char *argv[])
     if (qtTranslator.load(QLocale(QLocale::Finnish), u"qtbase"_s, u"_"_s,
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTranslator);
-    Look::InstallFonts();
+    Look::InstallApplicationLook();
 
     const GameWindows windows;
     if (Form1->TerminateRequested())

@@ -27,7 +27,7 @@ GameState FullState()
         hero.Suojaus = quint16(30 + slot);
         hero.Leveli = quint16(20 + slot);
         hero.Ampuminen = quint16(slot);
-        hero.Tyyppi = u"Jousimies"_s;
+        hero.SetTyyppi(u"Jousimies"_s);
         state.NameEdits[slot] = u"Sankari Äijänpoika %1"_s.arg(slot);
         state.Viimeksi[slot] = u"Heavy Hit"_s;
         state.Hyokkaykset[slot] = QStringList{u"Normaali"_s, u"Charge"_s, u"Berserk"_s, u"Kamikaze"_s, u"Heavy Hit"_s};
@@ -37,11 +37,11 @@ GameState FullState()
     for (int n = 0; n < 20; ++n)
         state.Tavarat.append(u"Parannusjuoma %1"_s.arg(n % 4));
     for (int n = 0; n < 10; ++n) {
-        state.Taiat4.append(u"Tulipallo %1"_s.arg(n));
-        state.Taiat6.append(u"Jäänuoli %1"_s.arg(n));
-        state.Taiat7.append(u"Salama %1"_s.arg(n));
+        state.Taiat[4].append(u"Tulipallo %1"_s.arg(n));
+        state.Taiat[6].append(u"Jäänuoli %1"_s.arg(n));
+        state.Taiat[7].append(u"Salama %1"_s.arg(n));
     }
-    state.ViimeksiTaika4 = u"Tulipallo 3"_s;
+    state.ViimeksiTaika[4] = u"Tulipallo 3"_s;
     return state;
 }
 

@@ -15,10 +15,10 @@ TForm12 *Form12 = nullptr;
 
 namespace {
 
-template <class Form>
-void Create(std::unique_ptr<Form> &owner, Form *&reference)
+template <class Form, class... Arguments>
+void Create(std::unique_ptr<Form> &owner, Form *&reference, Arguments &...arguments)
 {
-    owner = std::make_unique<Form>();
+    owner = std::make_unique<Form>(arguments...);
     reference = owner.get();
 }
 
@@ -35,16 +35,16 @@ void Destroy(std::unique_ptr<Form> &owner, Form *&reference)
 
 GameWindows::GameWindows()
 {
-    Create(m_form1, Form1);
-    Create(m_form2, Form2);
-    Create(m_form3, Form3);
-    Create(m_form4, Form4);
-    Create(m_form5, Form5);
-    Create(m_form6, Form6);
-    Create(m_form7, Form7);
-    Create(m_form8, Form8);
+    Create(m_form1, Form1, m_campaign);
+    Create(m_form2, Form2, m_campaign);
+    Create(m_form3, Form3, m_campaign);
+    Create(m_form4, Form4, m_campaign);
+    Create(m_form5, Form5, m_campaign);
+    Create(m_form6, Form6, m_campaign);
+    Create(m_form7, Form7, m_campaign);
+    Create(m_form8, Form8, m_campaign);
     Create(m_form9, Form9);
-    Create(m_form10, Form10);
+    Create(m_form10, Form10, m_campaign);
     Create(m_form11, Form11);
     Create(m_form12, Form12);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Campaign.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -30,8 +31,8 @@ extern TForm10 *Form10;
 extern TForm11 *Form11;
 extern TForm12 *Form12;
 
-// Creates the windows once, in order, and owns them; the references are cleared again on
-// destruction.
+// Makes the campaign, then creates the windows over it once, in order, and owns them; the
+// references are cleared again on destruction.
 class GameWindows
 {
 public:
@@ -40,7 +41,10 @@ public:
     GameWindows(const GameWindows &) = delete;
     GameWindows &operator=(const GameWindows &) = delete;
 
+    [[nodiscard]] Campaign &campaign() { return m_campaign; }
+
 private:
+    Campaign m_campaign; // first: every window holds on to it
     std::unique_ptr<TForm1> m_form1;
     std::unique_ptr<TForm2> m_form2;
     std::unique_ptr<TForm3> m_form3;

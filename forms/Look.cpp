@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QWidget>
@@ -28,11 +29,12 @@ QFont GameFont(int pixels)
 
 } // namespace
 
-void InstallFonts()
+void InstallApplicationLook()
 {
     if (!QFontDatabase::families().contains(FreeFamily))
         QFontDatabase::addApplicationFont(FreeFontFile);
     QFont::insertSubstitution(GameFamily, FreeFamily);
+    QGuiApplication::setWindowIcon(QIcon(u":/icons/rilmavos.png"_s));
 }
 
 void SetUpWindow(QWidget &window, const QString &caption, QSize clientSize, TitleButtons buttons)

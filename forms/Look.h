@@ -15,13 +15,16 @@ namespace Look {
 inline const QColor Green{0, 128, 0};
 inline const QColor Yellow{255, 255, 0};
 inline const QColor Blue{0, 0, 255};
+// Crosses, level-up previews and the enemies' bars.
+inline const QColor Red{255, 0, 0};
 inline constexpr int FontPixels = 19;
 inline constexpr int SmallFontPixels = 16;
 
 enum class TitleButtons { SystemMenuAndMinimise, MinimiseOnly, None };
 
-// Makes "Lucida Calligraphy" resolve to the calligraphic font the set-up installs.
-void InstallFonts();
+// Makes "Lucida Calligraphy" resolve to the calligraphic font the set-up installs, and gives
+// every window the game's icon.
+void InstallApplicationLook();
 
 void SetUpWindow(QWidget &window, const QString &caption, QSize clientSize,
                  TitleButtons buttons = TitleButtons::SystemMenuAndMinimise);

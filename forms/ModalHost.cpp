@@ -23,6 +23,8 @@ QString RunFileDialog(QWidget *parent, const FileDialogRequest &request, QFileDi
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilter(QtFileFilter(request.filter));
     dialog.setDefaultSuffix(request.defaultExt);
+    // The game's save dialog only chooses where saves go; nothing is written over here.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (!request.initialFile.isEmpty())
         dialog.selectFile(MapPath(request.initialFile));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

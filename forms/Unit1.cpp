@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "Campaign.h"
 #include "ClickLabel.h"
 #include "Forms.h"
 #include "Look.h"
@@ -11,12 +12,11 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -65,6 +65,9 @@ constexpr QStringView ScreenTooSmallMessage =
     u"Näyttösi resoluutio on liian pieni. Ohjelma vaatii toimiakseen ainakin 800x600. "
     u"Muuta näytön asetuksia ja kokeile sitten uudelleen.";
 constexpr QStringView ExitQuestion = u"Haluatko varmasti poistua pelistä?";
+constexpr QStringView UnplayableTrackMessage =
+    u"Musiikkikappaletta %1 ei voi soittaa: tiedosto on vioittunut tai sen muotoa ei tueta. "
+    u"Peli jatkuu ilman sitä.";
 
 bool ScreenLargeEnough()
 {
@@ -77,17 +80,15 @@ constexpr QSize RightButtonSize{104, 33};
 
 } // namespace
 
-TForm1::TForm1()
+TForm1::TForm1(Campaign &campaign)
     : Label8(new QLabel(u"Rahaa:"_s, this))
     , Label9(new QLabel(u"0"_s, this))
     , Panel1(new QFrame(this))
     , Label1(new QLabel(Panel1))
-    , Timer1(new QTimer(this))
-    , MediaPlayer1(*Timer1)
+    , m_campaign(campaign)
 {
     setObjectName(u"Form1"_s);
     Look::SetUpWindow(*this, u"Rilmavos"_s, {752, 453});
-    setWindowIcon(QIcon(u":/icons/rilmavos.png"_s));
     if (!ScreenLargeEnough()) {
         ModalHost::Instance().ShowMessage(nullptr, ScreenTooSmallMessage.toString());
         m_terminateRequested = true;
@@ -103,7 +104,11 @@ TForm1::TForm1()
     Label1->setTextFormat(Qt::PlainText); // it shows the names the player typed
     Look::SetPixelSize(*Label1, Look::SmallFontPixels);
     CreateButtons();
-    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(&m_campaign, &Campaign::stateChanged, this, &TForm1::UpdateTownView);
+    connect(&m_campaign, &Campaign::picturesChanged, this, &TForm1::RefreshSlotPictures);
+    // The media back end reports from inside its own handling: the message waits until the
+    // step under way, a battle's set-up say, has run to its end.
+    connect(&m_campaign, &Campaign::trackUnplayable, this, &TForm1::ShowUnplayableTrack, Qt::QueuedConnection);
     UpdateTownView();
 }
 
@@ -117,7 +122,7 @@ void TForm1::CreateSlotControls()
         Image[slot]->setGeometry(SlotX[slot], PictureY, PictureSize, PictureSize);
         connect(Image[slot], &TClickLabel::clicked, this, &TForm1::Image1Click);
 
-        NameEdit[slot] = new QLineEdit(State.NameEdits[slot], this);
+        NameEdit[slot] = new QLineEdit(m_campaign.State().NameEdits[slot], this);
         NameEdit[slot]->setObjectName(u"H%1NameEdit"_s.arg(slot));
         NameEdit[slot]->setGeometry(QRect(NameEditPos[slot], NameEditSize));
         NameEdit[slot]->setFrame(false);
@@ -125,7 +130,7 @@ void TForm1::CreateSlotControls()
         NameEdit[slot]->setValidator(new Win1252Validator(NameEdit[slot]));
         Look::SetBackground(*NameEdit[slot], Look::Green);
         connect(NameEdit[slot], &QLineEdit::textChanged, this,
-                [this, slot](const QString &text) { State.NameEdits[slot] = text; });
+                [this, slot](const QString &text) { m_campaign.SetNameEdit(slot, text); });
         // editingFinished would miss an exit that changed nothing, as after a hire renamed the slot.
         NameEdit[slot]->installEventFilter(this);
 
@@ -158,85 +163,53 @@ void TForm1::ShowAtStart()
 
 void TForm1::FormActivate()
 {
-    StoreHeroNames();
+    m_campaign.StoreHeroNames();
     const SettingsStore store;
-    Form10->LoadSettings(store.ReadAll());
+    m_campaign.SetSettings(store.ReadAll());
     QString error;
     if (!store.MarkUsed(&error))
         ModalHost::Instance().ShowMessage(this, error);
-    LoadPictures();
-    RefreshSlotPictures();
+    m_campaign.LoadPictures();
     Label1->clear();
-}
-
-void TForm1::ResetGame()
-{
-    ::ResetGame(State);
-    AfterReset();
-}
-
-void TForm1::NewGame()
-{
-    StartNewGame(State);
-    AfterReset();
-}
-
-void TForm1::AfterReset()
-{
-    // The name edits changed under the player's hands: a battle must not show old names.
-    StoreHeroNames();
-    Form2->Button2->hide();
-    UpdateTownView();
-}
-
-void TForm1::StoreHeroNames()
-{
-    ::StoreHeroNames(State);
-}
-
-QString TForm1::HeroStatusText(int slot) const
-{
-    return ::HeroStatusText(State, slot);
-}
-
-void TForm1::LoadPictures()
-{
-    Pictures = ::LoadPictures(Form10->Edit2->text());
-    Form4->EnemyPictures = Pictures.EnemyPictures;
-    Form4->FallenEnemyPictures = Pictures.FallenEnemyPictures;
 }
 
 void TForm1::RefreshSlotPictures()
 {
-    ::RefreshSlotPictures(Pictures, State);
-    for (int slot = 1; slot <= SlotCount; ++slot)
-        Image[slot]->setPixmap(QPixmap::fromImage(Pictures.SlotImages[slot]));
+    for (int slot = 1; slot <= SlotCount; ++slot) {
+        const QImage &picture = m_campaign.SlotPicture(slot);
+        if (m_shownPicture[slot] == picture.cacheKey())
+            continue;
+        m_shownPicture[slot] = picture.cacheKey();
+        Image[slot]->setPixmap(QPixmap::fromImage(picture));
+    }
 }
 
 void TForm1::UpdateTownView()
 {
+    const GameState &state = m_campaign.State();
+    RefreshSlotPictures(); // slots 2, 6 and 7 show who stands there
     for (int slot = 1; slot <= SlotCount; ++slot) {
-        Image[slot]->setVisible(State.Occupied[slot]);
-        NameEdit[slot]->setVisible(State.Occupied[slot]);
-        if (NameEdit[slot]->text() != State.NameEdits[slot])
-            NameEdit[slot]->setText(State.NameEdits[slot]);
-        LVLUpLBL[slot]->setVisible(State.LevelUpMark[slot]);
+        Image[slot]->setVisible(state.Occupied[slot]);
+        NameEdit[slot]->setVisible(state.Occupied[slot]);
+        if (NameEdit[slot]->text() != state.NameEdits[slot])
+            NameEdit[slot]->setText(state.NameEdits[slot]);
+        LVLUpLBL[slot]->setVisible(ShowsLevelUpMark(state, slot));
     }
-    Label9->setText(QString::number(State.Rahat));
-    Label8->setVisible(State.GameBegun);
-    Label9->setVisible(State.GameBegun);
+    Label9->setText(QString::number(state.Rahat));
+    Label8->setVisible(state.GameBegun);
+    Label9->setVisible(state.GameBegun);
     for (QPushButton *button : {Button1, Button2, Button4, Button5, Button6})
-        button->setEnabled(State.GameBegun);
+        button->setEnabled(state.GameBegun);
 }
 
 void TForm1::Image1Click(int tag)
 {
-    Label1->setText(SlotStatusLine(State, tag));
+    Label1->setText(SlotStatusLine(m_campaign.State(), tag));
 }
 
 void TForm1::H1NameEditExit()
 {
-    StoreHeroNames();
+    m_campaign.StoreHeroNames();
 }
 
 void TForm1::Hero1LVLUpLBLClick(int tag)
@@ -247,7 +220,7 @@ void TForm1::Hero1LVLUpLBLClick(int tag)
 
 void TForm1::ShowHints(std::initializer_list<QStringView> hints)
 {
-    if (!Form10->CheckBox1->isChecked())
+    if (!m_campaign.settings().ShowHints)
         return;
     for (QStringView hint : hints)
         ModalHost::Instance().ShowMessage(this, hint.toString());
@@ -258,12 +231,18 @@ void TForm1::ShowNoHeroMessage()
     ModalHost::Instance().ShowMessage(this, NoHeroMessage.toString());
 }
 
+void TForm1::ShowUnplayableTrack(const QString &fileName)
+{
+    QWidget *above = QApplication::activeModalWidget();
+    ModalHost::Instance().ShowMessage(above ? above : this, UnplayableTrackMessage.arg(fileName));
+}
+
 void TForm1::Button1Click()
 {
     ShowHints({ErotaHint});
-    if (!IsGameRunning(State))
+    if (!IsGameRunning(m_campaign.State()))
         ShowNoHeroMessage();
-    else if (IsOccupiedByAnyHireling(State))
+    else if (IsOccupiedByAnyHireling(m_campaign.State()))
         Form6->ShowModal();
     else
         ModalHost::Instance().ShowMessage(this, NobodyHiredMessage.toString());
@@ -290,7 +269,7 @@ void TForm1::Button4Click()
 void TForm1::Button5Click()
 {
     ShowHints({KauppaHint1, KauppaHint2});
-    if (!IsGameRunning(State))
+    if (!IsGameRunning(m_campaign.State()))
         ShowNoHeroMessage();
     else
         Form7->ShowModal();
@@ -301,11 +280,6 @@ void TForm1::Button6Click()
     ShowHints({TaidotHint});
     Form8->LevelUpSlot = 0;
     Form8->ShowModal();
-}
-
-void TForm1::Timer1Timer()
-{
-    MediaPlayer1.Timer1Timer();
 }
 
 bool TForm1::FormCloseQuery()

@@ -1,37 +1,30 @@
 #pragma once
 
-#include "GameState.h"
-#include "Music.h"
-#include "Pictures.h"
+#include "Roles.h"
 
 #include <QWidget>
 
+class Campaign;
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTimer;
 class TClickLabel;
 
-// The town: the main window, and the holder of the campaign's state.
+// The town: the main window. It shows the campaign and redraws itself when the campaign
+// says something changed.
 class TForm1 : public QWidget
 {
     Q_OBJECT
 
 public:
-    TForm1();
+    explicit TForm1(Campaign &campaign);
     ~TForm1() override;
 
     // Shows the window and runs its activation steps, once, at start.
     void ShowAtStart();
     [[nodiscard]] bool TerminateRequested() const { return m_terminateRequested; }
 
-    // Operations other windows use.
-    void ResetGame();
-    void NewGame();
-    void StoreHeroNames();
-    [[nodiscard]] QString HeroStatusText(int slot) const;
-    void LoadPictures();
     void RefreshSlotPictures();
     // Shows the state: pictures, names, level-up marks, money and buttons.
     void UpdateTownView();
@@ -47,12 +40,7 @@ public:
     void Button4Click(); // "Palkkaa"
     void Button5Click(); // "Kauppa"
     void Button6Click(); // "Taidot"
-    void Timer1Timer();
     [[nodiscard]] bool FormCloseQuery();
-
-    GameState State;
-    TownPictures Pictures;
-    QString SaveFilePath;
 
     SlotArray<TClickLabel *> Image{};
     SlotArray<QLineEdit *> NameEdit{};    // H1NameEdit .. H7NameEdit
@@ -67,8 +55,6 @@ public:
     QPushButton *Button6 = nullptr;
     QPushButton *Button3 = nullptr;
     QPushButton *Button2 = nullptr;
-    QTimer *Timer1 = nullptr;
-    MusicPlayback MediaPlayer1; // after Timer1: it keeps a reference to that timer
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -78,9 +64,11 @@ protected:
 private:
     void CreateSlotControls();
     void CreateButtons();
-    void AfterReset();
     void ShowHints(std::initializer_list<QStringView> hints);
     void ShowNoHeroMessage();
+    void ShowUnplayableTrack(const QString &fileName);
 
+    Campaign &m_campaign;
+    SlotArray<qint64> m_shownPicture{}; // cache keys of the pictures on screen
     bool m_terminateRequested = false;
 };

@@ -1,6 +1,6 @@
 #include "Unit10.h"
 
-#include "Forms.h"
+#include "Campaign.h"
 #include "Look.h"
 #include "SettingsStore.h"
 
@@ -36,45 +36,53 @@ void AddBevel(QWidget *parent, int y)
 
 } // namespace
 
-TForm10::TForm10()
+TForm10::TForm10(Campaign &campaign)
     : CheckBox1(new QCheckBox(u"Näytä vihjeitä"_s, this))
     , RadioButton1(new QRadioButton(u"On"_s, this))
     , RadioButton2(new QRadioButton(u"Off"_s, this))
+    , m_campaign(campaign)
 {
     setObjectName(u"Form10"_s);
     Look::SetUpWindow(*this, u"Rilmavos-Asetukset"_s, {752, 495});
     CheckBox1->setGeometry(LabelX, 8, 300, RowHeight);
-    CheckBox1->setChecked(true);
 
-    Edit1 = AddRow(48, u"Tallennustiedosto:"_s, DefaultSavePath.toString());
+    Edit1 = AddRow(48, u"Tallennustiedosto:"_s, &Settings::SavePath);
     AddBrowseButton(1, 48, Edit1, SaveFileDialog, DialogKind::Save);
-    Edit2 = AddRow(88, u"Kuva1:"_s, DefaultPicturePath.toString());
+    Edit2 = AddRow(88, u"Kuva1:"_s, &Settings::PicturePath);
     AddBrowseButton(2, 88, Edit2, PictureDialog);
     AddBevel(this, 128);
 
     AddLabel(140, u"Musiikki:"_s);
     RadioButton1->setGeometry(EditX, 140, 80, RowHeight);
     RadioButton2->setGeometry(EditX + 96, 140, 80, RowHeight);
-    RadioButton2->setChecked(true);
-    connect(RadioButton2, &QRadioButton::toggled, this, [this](bool checked) {
-        if (checked)
-            RadioButton2Click();
-    });
 
-    Edit3 = AddRow(180, u"Kaupungissa"_s, {});
+    Edit3 = AddRow(180, u"Kaupungissa"_s, &Settings::TownTrack);
     AddBrowseButton(3, 180, Edit3, MusicDialog);
-    Edit4 = AddRow(220, u"Taistelussa"_s, {});
+    Edit4 = AddRow(220, u"Taistelussa"_s, &Settings::BattleTrack);
     AddBrowseButton(4, 220, Edit4, MusicDialog);
-    Edit7 = AddRow(260, u"Kaksintaistelussa"_s, {});
+    Edit7 = AddRow(260, u"Kaksintaistelussa"_s, &Settings::DuelTrack);
     // The duel-music dialog remembers the file it last chose instead.
     AddBrowseButton(7, 260, Edit7, MusicDialog, DialogKind::Open, StartsAt::LastChoice);
     AddBevel(this, 300);
 
     AddLabel(312, u"Kaksintaistelu:"_s);
-    Edit5 = AddRow(352, u"Tallennus1:"_s, DefaultSavePath.toString());
+    Edit5 = AddRow(352, u"Tallennus1:"_s, &Settings::DuelPath1);
     AddBrowseButton(5, 352, Edit5, DuelFileDialog);
-    Edit6 = AddRow(392, u"Tallennus2:"_s, DefaultSavePath.toString());
+    Edit6 = AddRow(392, u"Tallennus2:"_s, &Settings::DuelPath2);
     AddBrowseButton(6, 392, Edit6, DuelFileDialog);
+
+    ShowSettings();
+    connect(&m_campaign, &Campaign::settingsChanged, this, &TForm10::ShowSettings);
+    connect(CheckBox1, &QCheckBox::toggled, this, [this](bool checked) {
+        m_campaign.EditSettings([checked](Settings &settings) { settings.ShowHints = checked; });
+    });
+    connect(RadioButton1, &QRadioButton::toggled, this, [this](bool checked) {
+        m_campaign.EditSettings([checked](Settings &settings) { settings.MusicOn = checked; });
+    });
+    connect(RadioButton2, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked)
+            RadioButton2Click();
+    });
 }
 
 void TForm10::AddLabel(int y, const QString &caption)
@@ -82,12 +90,29 @@ void TForm10::AddLabel(int y, const QString &caption)
     (new QLabel(caption, this))->setGeometry(LabelX, y, EditX - LabelX - 8, RowHeight);
 }
 
-QLineEdit *TForm10::AddRow(int y, const QString &caption, const QString &initialText)
+QLineEdit *TForm10::AddRow(int y, const QString &caption, QString Settings::*setting)
 {
     AddLabel(y, caption);
-    auto *edit = new QLineEdit(initialText, this);
+    auto *edit = new QLineEdit(this);
     edit->setGeometry(EditX, y, EditWidth, RowHeight);
+    m_edits.emplace_back(edit, setting);
+    connect(edit, &QLineEdit::textChanged, this, [this, setting](const QString &text) {
+        m_campaign.EditSettings([&](Settings &settings) { settings.*setting = text; });
+    });
     return edit;
+}
+
+// The controls follow the campaign's settings; a control already showing the value is
+// left alone, so mirroring never echoes back.
+void TForm10::ShowSettings()
+{
+    const Settings &settings = m_campaign.settings();
+    for (const auto &[edit, setting] : m_edits)
+        if (edit->text() != settings.*setting)
+            edit->setText(settings.*setting);
+    CheckBox1->setChecked(settings.ShowHints);
+    // A checked radio button cannot be unchecked, only its partner checked.
+    (settings.MusicOn ? RadioButton1 : RadioButton2)->setChecked(true);
 }
 
 void TForm10::AddBrowseButton(int tag, int y, QLineEdit *edit, FileDialogRequest dialog, DialogKind kind,
@@ -97,34 +122,6 @@ void TForm10::AddBrowseButton(int tag, int y, QLineEdit *edit, FileDialogRequest
     button->setObjectName(u"Button%1"_s.arg(tag));
     connect(button, &QPushButton::clicked, this, [this, tag] { Button1Click(tag); });
     m_rows[tag] = BrowseRow{edit, std::move(dialog), kind, startsAt};
-}
-
-void TForm10::LoadSettings(const Settings &settings)
-{
-    CheckBox1->setChecked(settings.ShowHints);
-    Edit1->setText(settings.SavePath);
-    Edit2->setText(settings.PicturePath);
-    Edit3->setText(settings.TownTrack);
-    Edit4->setText(settings.BattleTrack);
-    Edit7->setText(settings.DuelTrack);
-    Edit5->setText(settings.DuelPath1);
-    Edit6->setText(settings.DuelPath2);
-    // A checked radio button cannot be unchecked, only its partner checked. Checking "Off"
-    // runs its handler, which keeps the loop timer off.
-    (settings.MusicOn ? RadioButton1 : RadioButton2)->setChecked(true);
-}
-
-Settings TForm10::CurrentSettings() const
-{
-    return Settings{.ShowHints = CheckBox1->isChecked(),
-                    .MusicOn = RadioButton1->isChecked(),
-                    .SavePath = Edit1->text(),
-                    .PicturePath = Edit2->text(),
-                    .TownTrack = Edit3->text(),
-                    .BattleTrack = Edit4->text(),
-                    .DuelTrack = Edit7->text(),
-                    .DuelPath1 = Edit5->text(),
-                    .DuelPath2 = Edit6->text()};
 }
 
 void TForm10::FormActivate()
@@ -148,12 +145,13 @@ void TForm10::Button1Click(int tag)
 
 void TForm10::RadioButton2Click()
 {
-    Form1->MediaPlayer1.StopMusic();
+    // Music off stops what plays and the loop timer (the campaign sees to both).
+    m_campaign.EditSettings([](Settings &settings) { settings.MusicOn = false; });
 }
 
 void TForm10::FormClose()
 {
     QString error;
-    if (!SettingsStore().WriteAll(CurrentSettings(), &error))
+    if (!SettingsStore().WriteAll(m_campaign.settings(), &error))
         ModalHost::Instance().ShowMessage(this, error);
 }

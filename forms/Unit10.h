@@ -5,23 +5,22 @@
 #include "SettingsStore.h"
 
 #include <array>
+#include <utility>
+#include <vector>
 
+class Campaign;
 class QCheckBox;
 class QLineEdit;
 class QRadioButton;
 
-// The settings window. While the game runs its controls are the settings: every other
-// window reads the current value here.
+// The settings window. Its controls mirror the campaign's settings: what the player types
+// is in force at once, and the store is written when the window closes.
 class TForm10 : public TModalForm
 {
     Q_OBJECT
 
 public:
-    TForm10();
-
-    // The store's values into the controls, as the town does at start.
-    void LoadSettings(const Settings &settings);
-    [[nodiscard]] Settings CurrentSettings() const;
+    explicit TForm10(Campaign &campaign);
 
     void Button1Click(int tag); // "Selaa..." of every row
     void RadioButton2Click();
@@ -53,9 +52,12 @@ private:
     };
 
     void AddLabel(int y, const QString &caption);
-    QLineEdit *AddRow(int y, const QString &caption, const QString &initialText);
+    QLineEdit *AddRow(int y, const QString &caption, QString Settings::*setting);
     void AddBrowseButton(int tag, int y, QLineEdit *edit, FileDialogRequest dialog,
                          DialogKind kind = DialogKind::Open, StartsAt startsAt = StartsAt::Edit);
+    void ShowSettings();
 
+    Campaign &m_campaign;
     std::array<BrowseRow, 8> m_rows; // by button number 1..7
+    std::vector<std::pair<QLineEdit *, QString Settings::*>> m_edits;
 };

@@ -1,5 +1,6 @@
 #include "Unit2.h"
 
+#include "Campaign.h"
 #include "ClickLabel.h"
 #include "Forms.h"
 #include "IniFile.h"
@@ -8,10 +9,8 @@
 #include "PathMap.h"
 #include "SaveGame.h"
 #include "SettingsStore.h"
-#include "SlotRoles.h"
 #include "Win1252Validator.h"
 
-#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -41,11 +40,12 @@ constexpr QSize ButtonSize{137, 25};
 
 } // namespace
 
-TForm2::TForm2()
+TForm2::TForm2(Campaign &campaign)
     : Label12(new QLabel(u"Tallenna nimellä:"_s, this))
     , Edit1(new QLineEdit(DefaultSlotName.toString(), this))
     , Label14(new QLabel(CreditsText.toString(), this))
     , Timer1(new QTimer(this))
+    , m_campaign(campaign)
 {
     setObjectName(u"Form2"_s);
     Look::SetUpWindow(*this, u"Rilmavos - Asetukset"_s, {752, 453});
@@ -63,6 +63,8 @@ TForm2::TForm2()
     CreateButtons();
     Timer1->setInterval(CreditsTick);
     connect(Timer1, &QTimer::timeout, this, &TForm2::Timer1Timer);
+    // A game that is gone cannot be saved until the menu finds a hero again.
+    connect(&m_campaign, &Campaign::gameReset, Button2, &QWidget::hide);
 }
 
 void TForm2::CreateSlotRows()
@@ -98,9 +100,11 @@ void TForm2::CreateButtons()
 void TForm2::Open()
 {
     const SettingsStore store;
-    Form1->SaveFilePath = store.ReadMenuSavePath();
-    Form10->CheckBox1->setChecked(store.ReadShowHints());
-    Form10->Edit1->setText(Form1->SaveFilePath);
+    m_campaign.SetSaveFilePath(store.ReadMenuSavePath());
+    m_campaign.EditSettings([&](Settings &settings) {
+        settings.ShowHints = store.ReadShowHints();
+        settings.SavePath = m_campaign.SaveFilePath();
+    });
     ShowSlotNames(true);
     ShowModal();
 }
@@ -121,7 +125,7 @@ void TForm2::ShowSlotNames(bool withRemembered)
 
 void TForm2::FormActivate()
 {
-    if (!Form1->State.Occupied[HeroSlot])
+    if (!m_campaign.State().Occupied[HeroSlot])
         return;
     Button2->show();
     Edit1->show();
@@ -144,7 +148,7 @@ int TForm2::CheckedSlot() const
 
 QString TForm2::SavePathInUse() const
 {
-    return Form10->Edit1->text();
+    return m_campaign.settings().SavePath;
 }
 
 bool TForm2::ReadSaveFile(IniDocument &file)
@@ -177,7 +181,7 @@ void TForm2::Button2Click()
                                || Form9->Ask(u"Tämä tallennuspaikka on jo käytössä, "_s,
                                              u"haluatko tallentaa tämän tallennuksen päälle?"_s);
         if (confirmed) {
-            SaveSlot(file, SlotSection, Form1->State, Edit1->text());
+            SaveSlot(file, SlotSection, m_campaign.State(), Edit1->text());
             WriteSaveFile(file);
         }
     }
@@ -200,14 +204,10 @@ void TForm2::Button1Click()
     IniDocument file;
     if (!ReadCheckedSlot(file, NoSaveMessage))
         return;
-    if (IsGameRunning(Form1->State)
+    if (IsGameRunning(m_campaign.State())
         && !Form9->Ask(u"Sinulla on jo peli käynnissä,"_s, u"haluatko varmasti ladata tämän tallennuksen?"_s))
         return;
-    GameState &state = Form1->State;
-    LoadSlot(file, SlotSection, state);
-    FinishLoad(state);
-    Form1->RefreshSlotPictures();
-    Form1->UpdateTownView();
+    m_campaign.LoadGame(file, SlotSection);
     Close();
 }
 
@@ -225,10 +225,10 @@ void TForm2::Button5Click()
 
 void TForm2::Button4Click()
 {
-    if (IsGameRunning(Form1->State)
+    if (IsGameRunning(m_campaign.State())
         && !Form9->Ask(u"Sinulla on jo peli käynnissä,"_s, u"haluatko varmasti aloittaa uuden pelin?"_s))
         return;
-    Form1->NewGame();
+    m_campaign.NewGame();
     Close();
 }
 
@@ -280,6 +280,6 @@ void TForm2::FormClose()
         RememberMenu(file, Edit1->text(), CheckedSlot());
         WriteSaveFile(file);
     }
-    const Settings settings = Form10->CurrentSettings();
-    Form1->MediaPlayer1.PlayIfExists(settings.MusicOn && IsGameRunning(Form1->State), settings.TownTrack);
+    if (IsGameRunning(m_campaign.State()))
+        m_campaign.PlayIfMusicOn(m_campaign.settings().TownTrack);
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 
+class Campaign;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -18,7 +19,7 @@ class TForm2 : public TModalForm
     Q_OBJECT
 
 public:
-    TForm2();
+    explicit TForm2(Campaign &campaign);
 
     // Reads the slot list and the remembered choices, then shows the menu.
     void Open();
@@ -66,6 +67,7 @@ private:
     // slot holds no game.
     bool ReadCheckedSlot(IniDocument &file, QStringView messageWhenEmpty);
 
+    Campaign &m_campaign;
     bool m_creditsLeaving = false; // sliding back out to the left
     int m_creditsRestTicks = 0;
 };

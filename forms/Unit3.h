@@ -2,10 +2,15 @@
 
 #include "FormBase.h"
 
+class Campaign;
+
 class TForm3 : public TServiceForm
 {
     Q_OBJECT
 
 public:
-    TForm3();
+    explicit TForm3(Campaign &campaign);
+
+private:
+    Campaign &m_campaign;
 };

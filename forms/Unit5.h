@@ -2,10 +2,15 @@
 
 #include "FormBase.h"
 
+class Campaign;
+
 class TForm5 : public TServiceForm
 {
     Q_OBJECT
 
 public:
-    TForm5();
+    explicit TForm5(Campaign &campaign);
+
+private:
+    Campaign &m_campaign;
 };

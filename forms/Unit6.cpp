@@ -4,7 +4,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-TForm6::TForm6()
+TForm6::TForm6(Campaign &campaign) : m_campaign(campaign)
 {
     setObjectName(u"Form6"_s);
     Look::SetUpWindow(*this, u"Rilmavos - Erottaminen"_s, {632, 453});

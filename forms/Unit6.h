@@ -2,10 +2,15 @@
 
 #include "FormBase.h"
 
+class Campaign;
+
 class TForm6 : public TServiceForm
 {
     Q_OBJECT
 
 public:
-    TForm6();
+    explicit TForm6(Campaign &campaign);
+
+private:
+    Campaign &m_campaign;
 };

@@ -2,13 +2,15 @@
 
 #include "FormBase.h"
 
+class Campaign;
+
 class TForm7 : public TServiceForm
 {
     Q_OBJECT
 
 public:
-    TForm7();
+    explicit TForm7(Campaign &campaign);
 
-    // Whether the fighter of a slot may take a level-up.
-    [[nodiscard]] bool CanLevelUp(int slot) const;
+private:
+    Campaign &m_campaign;
 };

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 enum class TMPDeviceTypes { dtAutoSelect, dtCDAudio };
 
 // The game's one media player (`MediaPlayer1`). Length and Position are in the device's
@@ -13,6 +15,8 @@ public:
 
     QString FileName; // as the settings hold it; a player maps it to a local path itself
     TMPDeviceTypes DeviceType = TMPDeviceTypes::dtAutoSelect;
+    // Told, once per file name, that a track cannot be played; the player stays closed.
+    std::function<void(const QString &fileName)> Unplayable;
 
     virtual void Open() = 0;
     virtual void Close() = 0;

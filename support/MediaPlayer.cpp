@@ -38,6 +38,8 @@ void QtMediaPlayer::Fail(const QString &reason)
     if (!m_reported.contains(FileName)) {
         m_reported.insert(FileName);
         qCWarning(lcMusic).noquote() << u"Cannot play %1: %2"_s.arg(FileName, reason);
+        if (Unplayable)
+            Unplayable(FileName);
     }
 }
 

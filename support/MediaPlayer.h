@@ -11,7 +11,7 @@ class QMediaPlayer;
 // The real player over Qt Multimedia. The media back end is started on the first Open, so
 // a game that never plays music never loads it. A track that cannot be played (missing,
 // damaged, unsupported, no audio device, a CD track) leaves the player closed and silent;
-// the reason goes to the log once per file name.
+// Unplayable hears of it and the reason goes to the log, once per file name.
 class QtMediaPlayer final : public TMediaPlayer
 {
 public:

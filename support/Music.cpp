@@ -25,8 +25,13 @@ MusicPlayback::~MusicPlayback() = default;
 
 TMediaPlayer &MusicPlayback::Player()
 {
-    if (!m_player)
+    if (!m_player) {
         m_player = m_factory();
+        m_player->Unplayable = [this](const QString &fileName) {
+            if (m_onUnplayable)
+                m_onUnplayable(fileName);
+        };
+    }
     return *m_player;
 }
 
@@ -34,6 +39,11 @@ void MusicPlayback::UsePlayerFactory(PlayerFactory factory)
 {
     Q_ASSERT(!m_player);
     m_factory = std::move(factory);
+}
+
+void MusicPlayback::OnUnplayable(std::function<void(const QString &)> handler)
+{
+    m_onUnplayable = std::move(handler);
 }
 
 void MusicPlayback::PlayTrack(const QString &file)

@@ -27,6 +27,8 @@ public:
 
     // Puts another kind of player in place; only before the first track.
     void UsePlayerFactory(PlayerFactory factory);
+    // Told once per file name that a track cannot be played.
+    void OnUnplayable(std::function<void(const QString &fileName)> handler);
 
     void PlayTrack(const QString &file);
     void PlayIfExists(bool musicOn, const QString &file);
@@ -41,5 +43,6 @@ private:
 
     QTimer &m_timer1;
     PlayerFactory m_factory;
+    std::function<void(const QString &)> m_onUnplayable;
     std::unique_ptr<TMediaPlayer> m_player;
 };

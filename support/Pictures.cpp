@@ -79,10 +79,3 @@ TownPictures LoadPictures(const QString &picturePath)
     }
     return pictures;
 }
-
-void RefreshSlotPictures(TownPictures &pictures, const GameState &state)
-{
-    pictures.SlotImages[2] = pictures.SlotImages[1];
-    pictures.SlotImages[6] = state.Heroes[6].Tyyppi == u"Parantaja" ? pictures.HealerBitmap : pictures.SlotImages[5];
-    pictures.SlotImages[7] = state.Heroes[7].Tyyppi == u"Barbaari" ? pictures.BarbarianBitmap : pictures.SlotImages[4];
-}

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "GameState.h"
-
 #include <QImage>
 #include <QString>
 
@@ -26,14 +24,13 @@ inline constexpr int EnemyKindCount = 10;
 
 struct TownPictures
 {
-    SlotArray<QImage> SlotImages;
+    std::array<QImage, 8> SlotImages; // slots 1..7; 2, 6 and 7 depend on who stands there
     QImage HealerBitmap;
     QImage BarbarianBitmap;
     std::array<QImage, EnemyKindCount + 1> EnemyPictures;       // kinds 1..10
     std::array<QImage, EnemyKindCount + 1> FallenEnemyPictures; // kinds 1..10
 };
 
-// Reads every picture file of the base once; SlotImages 2, 6 and 7 are left to
-// RefreshSlotPictures, since they depend on who stands there.
+// Reads every picture file of the base once: SlotImages 1, 3, 4 and 5, the healer and
+// barbarian pictures and the enemy kinds' pictures.
 [[nodiscard]] TownPictures LoadPictures(const QString &picturePath);
-void RefreshSlotPictures(TownPictures &pictures, const GameState &state);

@@ -7,18 +7,19 @@
 inline constexpr QStringView DefaultSavePath = u"C:\\Rilmavos\\Rilmavos.rmv";
 inline constexpr QStringView DefaultPicturePath = u"C:\\Rilmavos\\Kuva1.bmp";
 
-// The nine user settings, as the settings window holds them while the game runs.
+// The nine user settings while the game runs. They start as the settings window is made,
+// until the store is read.
 struct Settings
 {
-    bool ShowHints{};
-    bool MusicOn{};
-    QString SavePath;
-    QString PicturePath;
+    bool ShowHints = true;
+    bool MusicOn = false;
+    QString SavePath = DefaultSavePath.toString();
+    QString PicturePath = DefaultPicturePath.toString();
     QString TownTrack;
     QString BattleTrack;
     QString DuelTrack;
-    QString DuelPath1;
-    QString DuelPath2;
+    QString DuelPath1 = DefaultSavePath.toString();
+    QString DuelPath2 = DefaultSavePath.toString();
 
     friend bool operator==(const Settings &, const Settings &) = default;
 };

@@ -94,7 +94,12 @@ GameFixture::GameFixture()
     // Every test starts as on a machine where the game has never run.
     QFile::remove(SettingsStore::DefaultFilePath());
     windows = std::make_unique<GameWindows>();
-    Form1->MediaPlayer1.UsePlayerFactory([] { return std::make_unique<FakePlayer>(); });
+    campaign().Music().UsePlayerFactory([] { return std::make_unique<FakePlayer>(); });
 }
 
 GameFixture::~GameFixture() = default;
+
+Campaign &GameFixture::campaign()
+{
+    return windows->campaign();
+}

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+class Campaign;
 class GameWindows;
 class TModalForm;
 
@@ -55,6 +56,7 @@ struct GameFixture
 {
     GameFixture();
     ~GameFixture();
+    [[nodiscard]] Campaign &campaign();
     ScriptedModalHost host;
     std::unique_ptr<GameWindows> windows;
 };

@@ -1,7 +1,7 @@
 #include "Catalogues.h"
 #include "FastIntToChr.h"
 #include "GameState.h"
-#include "SlotRoles.h"
+#include "Roles.h"
 
 #include <QTest>
 
@@ -30,7 +30,7 @@ void TestGameState::catalogueRows_data()
 {
     QTest::addColumn<int>("catalogue");
     QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("row"); // -1: not found
     QTest::newRow("lower-case örkki") << 0 << u"örkki"_s << 0;
     QTest::newRow("upper-case HIRVIÖ") << 0 << u"HIRVIÖ"_s << 4;
     QTest::newRow("boss") << 0 << u"hanarud"_s << 9;
@@ -47,8 +47,10 @@ void TestGameState::catalogueRows()
     QFETCH(int, catalogue);
     QFETCH(QString, name);
     QFETCH(int, row);
-    const std::array<std::span<const QStringView>, 4> catalogues{EnemyNames, SpellNames, AttackNames, ItemNames};
-    QCOMPARE(CatalogueRow(catalogues[catalogue], name), row);
+    const auto rowOf = [](auto found) { return found ? int(RowIndex(*found)) : -1; };
+    const std::array<int, 4> rows{rowOf(FindEnemy(name)), rowOf(FindSpell(name)), rowOf(FindAttack(name)),
+                                  rowOf(FindItem(name))};
+    QCOMPARE(rows[catalogue], row);
 }
 
 void TestGameState::levelRule_data()
@@ -92,15 +94,14 @@ void TestGameState::resetClearsEverythingButTheHerosName()
     state.NameEdits[3] = u"Aragorn"_s;
     state.NameEdits[1] = u"Boromir"_s;
     state.Heroes[3].Nimi = u"Aragorn"_s;
-    state.Heroes[5] = TGameCharacter{30, 30, 500, 5, 10, 3, 2, u"Jousimies"_s, u"Legolas"_s};
+    state.Heroes[5] = TGameCharacter{30, 30, 500, 5, 10, 3, 2, u"Jousimies"_s, u"Legolas"_s, FighterKind::Jousimies};
     state.Occupied[5] = true;
-    state.LevelUpMark = {true, true, true, true, true, true, true, true};
     state.Tavarat = QStringList{u"Parannuspullo"_s};
-    state.Taiat4 = QStringList{u"Tulipallo"_s};
+    state.Taiat[4] = QStringList{u"Tulipallo"_s};
     state.Hyokkaykset[1].append(u"Charge"_s);
     state.Viimeksi[2] = u"Charge"_s;
-    state.ViimeksiTaika6 = u"Parannus"_s;
-    state.ViimeksiH4 = false;
+    state.ViimeksiTaika[6] = u"Parannus"_s;
+    state.ViimeksiH[4] = false;
     state.Taso = 3;
 
     ResetGame(state);
@@ -110,12 +111,12 @@ void TestGameState::resetClearsEverythingButTheHerosName()
     QVERIFY(!state.GameBegun);
     for (int slot = 1; slot <= SlotCount; ++slot) {
         QVERIFY(!state.Occupied[slot]);
-        QVERIFY2(!state.LevelUpMark[slot], qPrintable(QString::number(slot)));
         const TGameCharacter &hero = state.Heroes[slot];
         QCOMPARE(hero.Henki, 0);
         QCOMPARE(hero.Leveli, quint16(0));
         QCOMPARE(hero.Ampuminen, quint16(0));
-        QCOMPARE(hero.Tyyppi, SlotRoles[slot].resetType.toString());
+        QCOMPARE(hero.Kind, SlotRoles[slot].resetKind);
+        QCOMPARE(hero.Tyyppi, TypeName(hero.Kind));
         QCOMPARE(state.Hyokkaykset[slot], QStringList{u"Normaali"_s});
         QVERIFY(state.Viimeksi[slot].isEmpty());
     }
@@ -123,9 +124,11 @@ void TestGameState::resetClearsEverythingButTheHerosName()
     QCOMPARE(state.NameEdits[1], u"Soturi"_s);
     QCOMPARE(state.NameEdits[7], u"Barbaari"_s);
     QCOMPARE(state.Heroes[5].Nimi, u"Legolas"_s); // the next StoreHeroNames refreshes it
-    QVERIFY(state.Tavarat.isEmpty() && state.Taiat4.isEmpty());
-    QVERIFY(state.ViimeksiTaika6.isEmpty());
-    QVERIFY(state.ViimeksiH4 && state.ViimeksiH6 && state.ViimeksiH7);
+    QVERIFY(state.Tavarat.isEmpty() && state.Taiat[4].isEmpty());
+    for (int slot : CasterSlots) {
+        QVERIFY(state.ViimeksiTaika[slot].isEmpty());
+        QVERIFY(state.ViimeksiH[slot]);
+    }
 }
 
 void TestGameState::newGameValues()
@@ -163,7 +166,8 @@ void TestGameState::statusLine_data()
     QTest::newRow("archer in slot 6")
         << 6 << u"Jousimies"_s << u"Nimi: Henki 45/70, Kokemus: 120, Level 2,Ampuminen: 10"_s;
     QTest::newRow("healer in slot 6") << 6 << u"Parantaja"_s << u"Nimi: Henki 45/70, Kokemus: 120, Level 2"_s;
-    QTest::newRow("type compared exactly") << 5 << u"jousimies"_s << u"Nimi: Henki 45/70, Kokemus: 120, Level 2"_s;
+    QTest::newRow("healer type compared exactly")
+        << 6 << u"parantaja"_s << u"Nimi: Henki 45/70, Kokemus: 120, Level 2,Ampuminen: 10"_s;
     QTest::newRow("archer type elsewhere") << 1 << u"Jousimies"_s << u"Nimi: Henki 45/70, Kokemus: 120, Level 2"_s;
 }
 
@@ -174,7 +178,8 @@ void TestGameState::statusLine()
     QFETCH(QString, line);
     GameState state;
     state.NameEdits[slot] = u"Nimi"_s;
-    state.Heroes[slot] = TGameCharacter{45, 70, 120, 9, 10, 4, 2, tyyppi, u"ignored"_s};
+    state.Heroes[slot] = TGameCharacter{45, 70, 120, 9, 10, 4, 2, {}, u"ignored"_s};
+    state.Heroes[slot].SetTyyppi(tyyppi);
     QCOMPARE(SlotStatusLine(state, slot), line);
 }
 
@@ -192,18 +197,18 @@ void TestGameState::finishLoadShowsExactlyTheLiving()
 {
     GameState state;
     state.Occupied = {false, true, true, true, true, true, true, true};
-    state.LevelUpMark = {false, true, true, true, true, true, true, true};
-    state.Heroes[3] = TGameCharacter{10, 70, 5000, 10, 0, 8, 3, u"Sankari"_s, {}};
-    state.Heroes[4] = TGameCharacter{0, 40, 5000, 5, 0, 2, 3, u"Velho"_s, {}}; // fallen
-    state.Heroes[5] = TGameCharacter{30, 30, 10, 5, 10, 2, 1, u"Jousimies"_s, {}};
+    state.Heroes[3] = TGameCharacter{10, 70, 5000, 10, 0, 8, 3, u"Sankari"_s, {}, FighterKind::Sankari};
+    state.Heroes[4] = TGameCharacter{0, 40, 5000, 5, 0, 2, 3, u"Velho"_s, {}, FighterKind::Velho}; // fallen
+    state.Heroes[5] = TGameCharacter{30, 30, 10, 5, 10, 2, 1, u"Jousimies"_s, {}, FighterKind::Jousimies};
     state.NameEdits[5] = u"Robin"_s;
 
     FinishLoad(state);
 
     for (int slot = 1; slot <= SlotCount; ++slot)
         QCOMPARE(state.Occupied[slot], slot == 3 || slot == 5);
+    // A mark only under a shown fighter who may rise: never under the fallen wizard.
     for (int slot = 1; slot <= SlotCount; ++slot)
-        QCOMPARE(state.LevelUpMark[slot], slot == 3);
+        QCOMPARE(ShowsLevelUpMark(state, slot), slot == 3);
     QVERIFY(state.GameBegun);
     QCOMPARE(state.Heroes[5].Nimi, u"Robin"_s);
 }

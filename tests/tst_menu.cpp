@@ -5,7 +5,7 @@
 #include "SaveGame.h"
 #include "ScriptedModalHost.h"
 #include "SettingsStore.h"
-#include "SlotRoles.h"
+#include "Roles.h"
 
 #include "TestFiles.h"
 
@@ -127,7 +127,7 @@ void TestMenu::newGameWhileRunningAsks()
 {
     QFETCH(bool, yes);
     StartGameThroughTheMenu();
-    Form1->State.Rahat = 5000;
+    m_game->campaign().Update([](GameState &state) { state.Rahat = 5000; });
     bool menuStayedOpen = false;
     OpenMenu([&] {
         m_game->host.ExpectConfirmation(yes);
@@ -136,7 +136,7 @@ void TestMenu::newGameWhileRunningAsks()
     });
     QCOMPARE(m_game->host.confirmations,
              QStringList{u"Sinulla on jo peli käynnissä,|haluatko varmasti aloittaa uuden pelin?"_s});
-    QCOMPARE(Form1->State.Rahat, yes ? 200 : 5000);
+    QCOMPARE(m_game->campaign().State().Rahat, yes ? 200 : 5000);
     QCOMPARE(menuStayedOpen, !yes);
 }
 
@@ -159,7 +159,7 @@ void TestMenu::saveOverUsedSlotAnsweredNoWritesNothing()
     StartGameThroughTheMenu();
     OpenMenu([] { Form2->Button2Click(); });
     const QByteArray saved = ReadAll(m_savePath);
-    Form1->State.Rahat = 12345;
+    m_game->campaign().Update([](GameState &state) { state.Rahat = 12345; });
     bool closed = false;
     OpenMenu([&] {
         m_game->host.ExpectConfirmation(false);
@@ -176,13 +176,16 @@ void TestMenu::saveOverUsedSlotAnsweredNoWritesNothing()
 void TestMenu::loadRestoresTheGameAndTheTown()
 {
     StartGameThroughTheMenu();
-    GameState &state = Form1->State;
-    state.Heroes[5] = TGameCharacter{30, 30, 1120, 6, 12, 3, 4, u"Jousimies"_s, {}};
-    state.Heroes[6] = TGameCharacter{0, 40, 50, 4, 0, 2, 2, u"Parantaja"_s, {}}; // fallen
-    state.Occupied[5] = state.Occupied[6] = true;
+    Campaign &campaign = m_game->campaign();
+    const GameState &state = campaign.State();
+    campaign.Update([](GameState &state) {
+        state.Heroes[5] = TGameCharacter{30, 30, 1120, 6, 12, 3, 4, u"Jousimies"_s, {}, FighterKind::Jousimies};
+        state.Heroes[6] = TGameCharacter{0, 40, 50, 4, 0, 2, 2, u"Parantaja"_s, {}, FighterKind::Parantaja}; // fallen
+        state.Occupied[5] = state.Occupied[6] = true;
+        state.Rahat = 777;
+    });
     Form1->NameEdit[5]->setText(u"Ärjy"_s);
     Form1->NameEdit[3]->setText(u"Öljynen"_s);
-    state.Rahat = 777;
     OpenMenu([] {
         Form2->Label1Click(4);
         Form2->Button2Click();
@@ -190,10 +193,11 @@ void TestMenu::loadRestoresTheGameAndTheTown()
 
     // Something else happens, then the slot comes back.
     Form1->NameEdit[3]->setText(u"Muu"_s);
-    state.Rahat = 1;
-    state.Occupied[7] = true;
-    state.Heroes[7] = TGameCharacter{50, 50, 0, 9, 0, 5, 1, u"Barbaari"_s, {}};
-    Form1->UpdateTownView();
+    campaign.Update([](GameState &state) {
+        state.Rahat = 1;
+        state.Occupied[7] = true;
+        state.Heroes[7] = TGameCharacter{50, 50, 0, 9, 0, 5, 1, u"Barbaari"_s, {}, FighterKind::Barbaari};
+    });
     OpenMenu([this] {
         m_game->host.ExpectConfirmation(true);
         Form2->Label1Click(4);
@@ -221,8 +225,8 @@ void TestMenu::loadWhileRunningAnsweredNoKeepsEverything()
 {
     StartGameThroughTheMenu();
     OpenMenu([] { Form2->Button2Click(); });
-    Form1->State.Rahat = 4242;
-    const GameState before = Form1->State;
+    m_game->campaign().Update([](GameState &state) { state.Rahat = 4242; });
+    const GameState before = m_game->campaign().State();
     bool menuStayedOpen = false;
     OpenMenu([&] {
         m_game->host.ExpectConfirmation(false);
@@ -232,14 +236,14 @@ void TestMenu::loadWhileRunningAnsweredNoKeepsEverything()
     QVERIFY(menuStayedOpen);
     QCOMPARE(m_game->host.confirmations,
              QStringList{u"Sinulla on jo peli käynnissä,|haluatko varmasti ladata tämän tallennuksen?"_s});
-    QVERIFY(Form1->State == before);
+    QVERIFY(m_game->campaign().State() == before);
 }
 
 void TestMenu::withoutAHeroNothingToSaveAndLoadAsksNothing()
 {
     StartGameThroughTheMenu();
     OpenMenu([] { Form2->Button2Click(); });
-    Form1->ResetGame();
+    m_game->campaign().ResetGame();
     bool saveButtonHidden = false;
     OpenMenu([&] {
         saveButtonHidden = Form2->Button2->isHidden();
@@ -247,7 +251,7 @@ void TestMenu::withoutAHeroNothingToSaveAndLoadAsksNothing()
     });
     QVERIFY(saveButtonHidden);
     QVERIFY(m_game->host.confirmations.isEmpty());
-    QVERIFY(IsGameRunning(Form1->State));
+    QVERIFY(IsGameRunning(m_game->campaign().State()));
 }
 
 void TestMenu::enterInTheNameEditPressesNoButton()
@@ -302,13 +306,13 @@ void TestMenu::loadOrDeleteAnEmptySlot()
     QVERIFY(menuStayedOpen);
     QCOMPARE(m_game->host.messages, QStringList{message});
     QVERIFY(m_game->host.confirmations.isEmpty());
-    QVERIFY(!IsGameRunning(Form1->State));
+    QVERIFY(!IsGameRunning(m_game->campaign().State()));
 }
 
 void TestMenu::deleteRemovesTheSlotAndItsLists()
 {
     StartGameThroughTheMenu();
-    Form1->State.Tavarat = QStringList{u"Voimapullo"_s};
+    m_game->campaign().Update([](GameState &state) { state.Tavarat = QStringList{u"Voimapullo"_s}; });
     for (int slot : {3, 4})
         OpenMenu([slot] {
             Form2->Label1Click(slot);
@@ -465,17 +469,18 @@ void TestMenu::townMusicStartsOnCloseOnlyWithAHero()
     Form10->Edit3->setText(track);
     Form10->RadioButton1->setChecked(true);
 
+    const QTimer &loop = m_game->campaign().MusicLoopTimer();
     OpenMenu([] {});
-    QVERIFY(!Form1->Timer1->isActive()); // no hero: nothing starts
+    QVERIFY(!loop.isActive()); // no hero: nothing starts
 
     StartGameThroughTheMenu();
-    QVERIFY(Form1->Timer1->isActive());
-    QCOMPARE(Form1->MediaPlayer1.TrackFile(), track);
+    QVERIFY(loop.isActive());
+    QCOMPARE(m_game->campaign().Music().TrackFile(), track);
 
     Form10->RadioButton2->click();
-    QVERIFY(!Form1->Timer1->isActive());
+    QVERIFY(!loop.isActive());
     OpenMenu([] {});
-    QVERIFY(!Form1->Timer1->isActive()); // music off
+    QVERIFY(!loop.isActive()); // music off
 }
 
 QTEST_MAIN(TestMenu)

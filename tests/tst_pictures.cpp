@@ -49,7 +49,6 @@ private Q_SLOTS:
     void fileNumbers();
     void withoutFilesEverythingIsBuiltIn();
     void filesReplaceTheirSlotsAndBadFilesFallBack();
-    void slotPicturesFollowTheFighterKind();
 };
 
 void TestPictures::init()
@@ -95,9 +94,8 @@ void TestPictures::fileNumbers()
 
 void TestPictures::withoutFilesEverythingIsBuiltIn()
 {
-    TownPictures pictures = LoadPictures(PicturePath);
-    RefreshSlotPictures(pictures, GameState{});
-    for (int slot = 1; slot <= SlotCount; ++slot)
+    const TownPictures pictures = LoadPictures(PicturePath);
+    for (int slot : {1, 3, 4, 5})
         QCOMPARE(pictures.SlotImages[slot], BuiltInAllyPicture());
     QCOMPARE(pictures.HealerBitmap, BuiltInAllyPicture());
     QCOMPARE(pictures.BarbarianBitmap, BuiltInAllyPicture());
@@ -117,11 +115,9 @@ void TestPictures::filesReplaceTheirSlotsAndBadFilesFallBack()
     QVERIFY(WritePicture(EnemyPictureFile(3), Qt::magenta));
     QVERIFY(WritePicture(FallenEnemyPictureFile(10), Qt::yellow));
 
-    TownPictures pictures = LoadPictures(PicturePath);
-    RefreshSlotPictures(pictures, GameState{});
+    const TownPictures pictures = LoadPictures(PicturePath);
 
     QCOMPARE(pictures.SlotImages[1].pixelColor(0, 0), QColor(Qt::red));
-    QCOMPARE(pictures.SlotImages[2], pictures.SlotImages[1]); // slot 2 always copies slot 1
     QCOMPARE(pictures.SlotImages[3].pixelColor(0, 0), QColor(Qt::blue));
     QCOMPARE(pictures.SlotImages[4], BuiltInAllyPicture()); // unreadable file
     QCOMPARE(pictures.SlotImages[5], BuiltInAllyPicture()); // empty file
@@ -130,32 +126,6 @@ void TestPictures::filesReplaceTheirSlotsAndBadFilesFallBack()
     QCOMPARE(pictures.EnemyPictures[3].pixelColor(0, 0), QColor(Qt::magenta));
     QCOMPARE(pictures.EnemyPictures[2], BuiltInEnemyPicture());
     QCOMPARE(pictures.FallenEnemyPictures[10].pixelColor(0, 0), QColor(Qt::yellow));
-}
-
-void TestPictures::slotPicturesFollowTheFighterKind()
-{
-    QVERIFY(WritePicture(3, Qt::red));   // wizard
-    QVERIFY(WritePicture(4, Qt::green)); // archer
-    QVERIFY(WritePicture(5, Qt::cyan));  // healer
-    QVERIFY(WritePicture(6, Qt::blue));  // barbarian
-    TownPictures pictures = LoadPictures(PicturePath);
-
-    GameState state;
-    state.Heroes[6].Tyyppi = u"Parantaja"_s;
-    state.Heroes[7].Tyyppi = u"Velho"_s;
-    RefreshSlotPictures(pictures, state);
-    QCOMPARE(pictures.SlotImages[6].pixelColor(0, 0), QColor(Qt::cyan));
-    QCOMPARE(pictures.SlotImages[7].pixelColor(0, 0), QColor(Qt::red));
-
-    state.Heroes[6].Tyyppi = u"Jousimies"_s;
-    state.Heroes[7].Tyyppi = u"Barbaari"_s;
-    RefreshSlotPictures(pictures, state);
-    QCOMPARE(pictures.SlotImages[6].pixelColor(0, 0), QColor(Qt::green));
-    QCOMPARE(pictures.SlotImages[7].pixelColor(0, 0), QColor(Qt::blue));
-
-    state.Heroes[6].Tyyppi = u"parantaja"_s; // compared exactly
-    RefreshSlotPictures(pictures, state);
-    QCOMPARE(pictures.SlotImages[6].pixelColor(0, 0), QColor(Qt::green));
 }
 
 QTEST_GUILESS_MAIN(TestPictures)

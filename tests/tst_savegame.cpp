@@ -40,7 +40,7 @@ GameState RichState()
         hero.Voima = quint16(65535 - slot);
         hero.Suojaus = quint16(slot);
         hero.Leveli = quint16(90 + slot);
-        hero.Tyyppi = types[slot];
+        hero.SetTyyppi(types[slot]);
         state.Viimeksi[slot] = u"Isku %1"_s.arg(slot);
         state.NameEdits[slot] = u"Äijä Ö ä%1"_s.arg(slot); // the nine characters an edit holds
         state.Hyokkaykset[slot] = QStringList{u"Normaali"_s, u"Berserk"_s, u"Berserk"_s};
@@ -51,13 +51,13 @@ GameState RichState()
     state.Rahat = -123456;
     state.Taso = 255;
     state.Tavarat = QStringList{u"Parannusjuoma"_s, u"Parannusjuoma"_s, QString(), u"Öljylamppu"_s};
-    state.Taiat4 = QStringList{u"Tulipallo"_s, u"Tulipallo"_s};
-    state.Taiat7 = QStringList{u"Jää"_s};
-    state.ViimeksiTaika4 = u"Tulipallo"_s;
-    state.ViimeksiTaika7 = u"Jää"_s;
-    state.ViimeksiH4 = false;
-    state.ViimeksiH6 = true;
-    state.ViimeksiH7 = false;
+    state.Taiat[4] = QStringList{u"Tulipallo"_s, u"Tulipallo"_s};
+    state.Taiat[7] = QStringList{u"Jää"_s};
+    state.ViimeksiTaika[4] = u"Tulipallo"_s;
+    state.ViimeksiTaika[7] = u"Jää"_s;
+    state.ViimeksiH[4] = false;
+    state.ViimeksiH[6] = true;
+    state.ViimeksiH[7] = false;
     return state;
 }
 
@@ -71,7 +71,7 @@ const QHash<QString, std::function<QString(const GameState &)>> Fields{
     {u"Tyyppi6"_s, [](const GameState &s) { return s.Heroes[6].Tyyppi; }},
     {u"Nimi1"_s, [](const GameState &s) { return s.NameEdits[1]; }},
     {u"Nimi6"_s, [](const GameState &s) { return s.NameEdits[6]; }},
-    {u"ViimeksiH4"_s, [](const GameState &s) { return QString::number(s.ViimeksiH4); }},
+    {u"ViimeksiH4"_s, [](const GameState &s) { return QString::number(s.ViimeksiH[4]); }},
     {u"Tavarat"_s, [](const GameState &s) { return s.Tavarat.join(u'|'); }},
     {u"Hyokkaykset1"_s, [](const GameState &s) { return s.Hyokkaykset[1].join(u'|'); }},
 };
@@ -89,6 +89,7 @@ private slots:
     void loadRules_data();
     void loadRules();
     void emptySlotLoadsNothing();
+    void rawReadersMendNothing();
     void shorterListLeavesNoStaleLines();
     void slotTenKeepsItsOwnLists();
     void eraseTakesOnlyItsSlot();
@@ -166,7 +167,7 @@ void TestSaveGame::roundTripOfEveryStoredField()
     GameState loaded;
     LoadSlot(Parsed(bytes), SlotSection(7), loaded);
     QCOMPARE(loaded.Tavarat, state.Tavarat);
-    QCOMPARE(loaded.Taiat4, state.Taiat4);
+    QCOMPARE(loaded.Taiat[4], state.Taiat[4]);
     QCOMPARE(loaded.Hyokkaykset[7], state.Hyokkaykset[7]);
     QCOMPARE(loaded.NameEdits[4], state.NameEdits[4]);
     QCOMPARE(loaded.Heroes[5].Ampuminen, quint16(65535));
@@ -234,6 +235,26 @@ void TestSaveGame::emptySlotLoadsNothing()
     }
 }
 
+void TestSaveGame::rawReadersMendNothing()
+{
+    // A party read for other ends than the campaign comes as the file holds it.
+    const IniDocument file = Parsed("[Tallennus1]\r\nOlemassa=1\r\nHenki1=-5\r\nNimi4=Pitk\xe4nimisankari\r\n"
+                                    "Tyyppi6=Parantaja\r\nAmpuminen2=7\r\nViimeksiH6=0\r\nComboM5=0\r\n"
+                                    "ComboM3=2\r\n[Tallennus1C3]\r\nLine2=Sumu\r\n");
+    const QString section = SlotSection(1);
+    QCOMPARE(ReadFighter(file, section, 1).Henki, -5);
+    QCOMPARE(ReadFighter(file, section, 4).Nimi, u"Pitkänimisankari"_s);
+    QCOMPARE(ReadFighter(file, section, 2, 1).MaxHenki, 1); // the caller's default
+    const TGameCharacter healer = ReadFighter(file, section, 6);
+    QCOMPARE(healer.Kind, FighterKind::Parantaja);
+    QCOMPARE(healer.Ampuminen, quint16(7));
+    QVERIFY(healer.Nimi.isEmpty());
+    QVERIFY(ReadList(file, section, 5).isEmpty()); // no "Normaali" put back
+    QCOMPARE(ReadList(file, section, 3), (QStringList{QString(), u"Sumu"_s}));
+    QVERIFY(!ReadWeaponLast(file, section, 6));
+    QVERIFY(ReadWeaponLast(file, section, 7));
+}
+
 void TestSaveGame::shorterListLeavesNoStaleLines()
 {
     GameState state = RichState();
@@ -256,10 +277,10 @@ void TestSaveGame::shorterListLeavesNoStaleLines()
 void TestSaveGame::slotTenKeepsItsOwnLists()
 {
     GameState ten = RichState();
-    ten.Taiat6 = QStringList{u"kymmenen"_s};
+    ten.Taiat[6] = QStringList{u"kymmenen"_s};
     GameState one = RichState();
     one.Tavarat.clear();
-    one.Taiat6 = QStringList{u"yksi"_s, u"yksi"_s};
+    one.Taiat[6] = QStringList{u"yksi"_s, u"yksi"_s};
 
     IniDocument file;
     SaveSlot(file, SlotSection(10), ten, u"10"_s);

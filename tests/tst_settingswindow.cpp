@@ -1,3 +1,4 @@
+#include "Campaign.h"
 #include "Forms.h"
 #include "IniFile.h"
 #include "ScriptedModalHost.h"
@@ -30,6 +31,7 @@ private Q_SLOTS:
     void offStopsTheLoopTimer();
     void onlyTheCloseBoxCloses();
     void loadingTurnsMusicOnAndOff();
+    void typedSettingsAreInForceAtOnce();
     void unwritableStoreIsReportedAndTheControlsStay();
 
 private:
@@ -95,7 +97,7 @@ void TestSettingsWindow::closingStoresEveryControl()
     });
     Form10->ShowModal();
     QCOMPARE(SettingsStore().ReadAll(), chosen);
-    QCOMPARE(Form10->CurrentSettings(), chosen);
+    QCOMPARE(m_game->campaign().settings(), chosen);
 }
 
 void TestSettingsWindow::browseRows_data()
@@ -169,25 +171,47 @@ void TestSettingsWindow::onlyTheCloseBoxCloses()
 
 void TestSettingsWindow::offStopsTheLoopTimer()
 {
+    Campaign &campaign = m_game->campaign();
     Form10->RadioButton1->setChecked(true);
-    Form1->Timer1->start();
+    QVERIFY(campaign.settings().MusicOn);
+    campaign.Music().PlayTrack(u"/musiikki/kaupunki.wav"_s);
+    QVERIFY(campaign.MusicLoopTimer().isActive());
     Form10->RadioButton2->click();
-    QVERIFY(!Form1->Timer1->isActive());
+    QVERIFY(!campaign.settings().MusicOn);
+    QVERIFY(!campaign.MusicLoopTimer().isActive());
 }
 
 void TestSettingsWindow::loadingTurnsMusicOnAndOff()
 {
-    Settings settings = Form10->CurrentSettings();
+    Campaign &campaign = m_game->campaign();
+    Settings settings = campaign.settings();
     settings.MusicOn = true;
-    Form10->LoadSettings(settings);
+    campaign.SetSettings(settings);
     QVERIFY(Form10->RadioButton1->isChecked());
-    Form1->Timer1->start();
+    campaign.Music().PlayTrack(u"/musiikki/kaupunki.wav"_s);
 
     settings.MusicOn = false;
-    Form10->LoadSettings(settings);
+    campaign.SetSettings(settings);
     QVERIFY(Form10->RadioButton2->isChecked());
     QVERIFY(!Form10->RadioButton1->isChecked());
-    QVERIFY(!Form1->Timer1->isActive());
+    QVERIFY(!campaign.MusicLoopTimer().isActive());
+}
+
+void TestSettingsWindow::typedSettingsAreInForceAtOnce()
+{
+    Campaign &campaign = m_game->campaign();
+    m_game->host.ExpectModal([&](TModalForm &) {
+        Form10->Edit4->clear();
+        QTest::keyClicks(Form10->Edit4, u"/m/t.wav"_s);
+        QCOMPARE(campaign.settings().BattleTrack, u"/m/t.wav"_s); // before the window closes
+        QTest::mouseClick(Form10->CheckBox1, Qt::LeftButton);
+        QVERIFY(!campaign.settings().ShowHints);
+        QVERIFY(SettingsStore().ReadAll().ShowHints); // stored only on closing
+    });
+    Form10->ShowModal();
+    const Settings stored = SettingsStore().ReadAll();
+    QCOMPARE(stored.BattleTrack, u"/m/t.wav"_s);
+    QVERIFY(!stored.ShowHints);
 }
 
 void TestSettingsWindow::unwritableStoreIsReportedAndTheControlsStay()

@@ -1,8 +1,9 @@
+#include "Campaign.h"
 #include "ClickLabel.h"
 #include "Forms.h"
 #include "ScriptedModalHost.h"
 #include "SettingsStore.h"
-#include "SlotRoles.h"
+#include "Roles.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,9 +24,9 @@ namespace {
 
 using Handler = void (TForm1::*)();
 
-void NewGameInTown()
+void NewGameInTown(Campaign &campaign)
 {
-    Form1->NewGame();
+    campaign.NewGame();
 }
 
 } // namespace
@@ -51,6 +52,8 @@ private Q_SLOTS:
     void enterOpensTheQuestBoardFromANameEdit();
     void enterPressesTheFocusedButton();
     void picturesComeFromTheStoredPathUntilRestart();
+    void campaignChangesRedrawTheTown();
+    void unplayableTrackIsToldOnceTheStepIsOver();
 
 private:
     std::unique_ptr<GameFixture> m_game;
@@ -127,7 +130,7 @@ void TestTown::buttonsShowHintsThenAct()
     QFETCH(bool, hints);
     QFETCH(QStringList, hintStarts);
     QFETCH(QString, opens);
-    NewGameInTown();
+    NewGameInTown(m_game->campaign());
     // The menu reads the hints setting again from the store.
     Settings settings = SettingsStore().ReadAll();
     settings.ShowHints = hints;
@@ -163,8 +166,8 @@ void TestTown::buttonsWithoutHero()
     QFETCH(Handler, handler);
     QFETCH(bool, hints);
     QFETCH(QStringList, hintStarts);
-    NewGameInTown();
-    Form1->State.Heroes[HeroSlot].Henki = 0; // fallen
+    NewGameInTown(m_game->campaign());
+    m_game->campaign().Update([](GameState &state) { state.Heroes[HeroSlot].Henki = 0; }); // fallen
     Form10->CheckBox1->setChecked(hints);
     (Form1->*handler)();
     QStringList &messages = m_game->host.messages;
@@ -177,12 +180,12 @@ void TestTown::buttonsWithoutHero()
 
 void TestTown::dismissalOpensOnlyWithSomebodyHired()
 {
-    NewGameInTown();
+    NewGameInTown(m_game->campaign());
     Form10->CheckBox1->setChecked(false);
     Form1->Button1Click();
     QCOMPARE(m_game->host.messages, QStringList{u"Et ole palkannut ketään!"_s});
 
-    Form1->State.Occupied[7] = true;
+    m_game->campaign().Update([](GameState &state) { state.Occupied[7] = true; });
     m_game->host.ExpectModal([](TModalForm &) {});
     Form1->Button1Click();
     QCOMPARE(m_game->host.shownForms, QStringList{u"Form6"_s});
@@ -190,10 +193,11 @@ void TestTown::dismissalOpensOnlyWithSomebodyHired()
 
 void TestTown::statusLineAndItsPersistence()
 {
-    NewGameInTown();
-    Form1->State.Heroes[5] = TGameCharacter{30, 30, 0, 5, 10, 2, 1, u"Jousimies"_s, {}};
-    Form1->State.Occupied[5] = true;
-    Form1->UpdateTownView();
+    NewGameInTown(m_game->campaign());
+    m_game->campaign().Update([](GameState &state) {
+        state.Heroes[5] = TGameCharacter{30, 30, 0, 5, 10, 2, 1, u"Jousimies"_s, {}, FighterKind::Jousimies};
+        state.Occupied[5] = true;
+    });
     QTest::mouseClick(Form1->Image[5], Qt::LeftButton);
     QCOMPARE(Form1->Label1->text(), u"Jousimies: Henki 30/30, Kokemus: 0, Level 1,Ampuminen: 10"_s);
 
@@ -205,21 +209,21 @@ void TestTown::statusLineAndItsPersistence()
 
 void TestTown::leavingAnyNameEditStoresAllNames()
 {
-    NewGameInTown();
+    NewGameInTown(m_game->campaign());
     Form1->NameEdit[1]->setText(u"Yksi"_s);
     Form1->NameEdit[3]->setText(u"Äijä"_s);
     Form1->NameEdit[7]->setText(u"Seitsemän"_s);
-    QCOMPARE(Form1->State.Heroes[3].Nimi, u"Sankari"_s); // not yet: only on leaving an edit
+    QCOMPARE(m_game->campaign().State().Heroes[3].Nimi, u"Sankari"_s); // not yet: only on leaving an edit
     // Leaving an edit whose text the player did not touch stores the names all the same.
     Form1->show();
     QApplication::setActiveWindow(Form1);
     QVERIFY(QTest::qWaitForWindowActive(Form1));
     Form1->NameEdit[HeroSlot]->setFocus();
-    QCOMPARE(Form1->State.Heroes[3].Nimi, u"Sankari"_s);
+    QCOMPARE(m_game->campaign().State().Heroes[3].Nimi, u"Sankari"_s);
     Form1->Button3->setFocus();
-    QCOMPARE(Form1->State.Heroes[1].Nimi, u"Yksi"_s);
-    QCOMPARE(Form1->State.Heroes[3].Nimi, u"Äijä"_s);
-    QCOMPARE(Form1->State.Heroes[7].Nimi, u"Seitsemän"_s);
+    QCOMPARE(m_game->campaign().State().Heroes[1].Nimi, u"Yksi"_s);
+    QCOMPARE(m_game->campaign().State().Heroes[3].Nimi, u"Äijä"_s);
+    QCOMPARE(m_game->campaign().State().Heroes[7].Nimi, u"Seitsemän"_s);
 
     // What Windows-1252 cannot hold never gets into a name.
     Form1->NameEdit[2]->setText({});
@@ -230,10 +234,8 @@ void TestTown::leavingAnyNameEditStoresAllNames()
 
 void TestTown::levelUpMarkOpensSkillsAtItsSlot()
 {
-    NewGameInTown();
-    Form1->State.Heroes[3].Kokemus = 220;
-    RefreshLevelUpMarks(Form1->State);
-    Form1->UpdateTownView();
+    NewGameInTown(m_game->campaign());
+    m_game->campaign().Update([](GameState &state) { state.Heroes[3].Kokemus = 220; });
     QVERIFY(!Form1->LVLUpLBL[3]->isHidden());
     int shownSlot = 0;
     m_game->host.ExpectModal([&](TModalForm &) { shownSlot = Form8->ShownSlot; });
@@ -244,11 +246,16 @@ void TestTown::levelUpMarkOpensSkillsAtItsSlot()
 
 void TestTown::resetHidesEveryMarkAndTheSaveButton()
 {
-    NewGameInTown();
-    Form1->State.LevelUpMark.fill(true);
-    Form1->UpdateTownView();
+    NewGameInTown(m_game->campaign());
+    m_game->campaign().Update([](GameState &state) {
+        for (int slot = 1; slot <= SlotCount; ++slot)
+            state.Heroes[slot] = TGameCharacter{50, 50, 500, 5, 0, 2, 1, u"Soturi"_s, {}, FighterKind::Soturi};
+        state.Occupied.fill(true);
+    });
+    for (int slot = 1; slot <= SlotCount; ++slot)
+        QVERIFY(!Form1->LVLUpLBL[slot]->isHidden());
     Form2->Button2->show();
-    Form1->ResetGame();
+    m_game->campaign().ResetGame();
     for (int slot = 1; slot <= SlotCount; ++slot)
         QVERIFY2(Form1->LVLUpLBL[slot]->isHidden(), qPrintable(QString::number(slot)));
     QVERIFY(Form2->Button2->isHidden());
@@ -260,11 +267,11 @@ void TestTown::resetHidesEveryMarkAndTheSaveButton()
 void TestTown::closingAsksFirst()
 {
     Form1->ShowAtStart();
-    NewGameInTown();
+    NewGameInTown(m_game->campaign());
     m_game->host.ExpectConfirmation(false);
     QVERIFY(!Form1->close());
     QVERIFY(Form1->isVisible());
-    QCOMPARE(Form1->State.Heroes[HeroSlot].Henki, 70);
+    QCOMPARE(m_game->campaign().State().Heroes[HeroSlot].Henki, 70);
     QCOMPARE(m_game->host.confirmations, QStringList{u"Haluatko varmasti poistua pelistä?|"_s});
 
     m_game->host.ExpectConfirmation(true);
@@ -277,7 +284,7 @@ void TestTown::enterOpensTheQuestBoardFromANameEdit()
     QTest::keyClick(Form1, Qt::Key_Return); // no game: the button is disabled
     QVERIFY(m_game->host.shownForms.isEmpty());
 
-    NewGameInTown();
+    NewGameInTown(m_game->campaign());
     Form10->CheckBox1->setChecked(false);
     m_game->host.ExpectModal([](TModalForm &) {});
     QTest::keyClick(Form1->NameEdit[HeroSlot], Qt::Key_Return);
@@ -286,7 +293,7 @@ void TestTown::enterOpensTheQuestBoardFromANameEdit()
 
 void TestTown::enterPressesTheFocusedButton()
 {
-    NewGameInTown();
+    NewGameInTown(m_game->campaign());
     Form10->CheckBox1->setChecked(false);
     Form1->Button3->setFocus();
     m_game->host.ExpectModal([](TModalForm &) {});
@@ -311,13 +318,45 @@ void TestTown::picturesComeFromTheStoredPathUntilRestart()
     Form1->FormActivate();
     const auto heroColour = [] { return Form1->Image[HeroSlot]->pixmap().toImage().pixelColor(32, 32); };
     QCOMPARE(heroColour(), QColor(Qt::red));
-    QCOMPARE(Form4->EnemyPictures[1].pixelColor(32, 32), QColor(Qt::blue));
+    QCOMPARE(m_game->campaign().Pictures().EnemyPictures[1].pixelColor(32, 32), QColor(Qt::blue));
 
     // A new path is read at the next start only.
     Form10->Edit2->setText(u"C:\\Muualla\\Kuva1.bmp"_s);
-    NewGameInTown();
+    NewGameInTown(m_game->campaign());
     Form1->RefreshSlotPictures();
     QCOMPARE(heroColour(), QColor(Qt::red));
+}
+
+void TestTown::campaignChangesRedrawTheTown()
+{
+    Campaign &campaign = m_game->campaign();
+    NewGameInTown(campaign);
+    campaign.Update([](GameState &state) {
+        state.Rahat = 4321;
+        state.Heroes[7] = TGameCharacter{25, 25, 0, 20, 0, 3, 1, u"Barbaari"_s, {}, FighterKind::Barbaari};
+        state.Occupied[7] = true;
+        state.NameEdits[7] = u"Conan"_s;
+    });
+    QCOMPARE(Form1->Label9->text(), u"4321"_s);
+    QVERIFY(!Form1->Image[7]->isHidden());
+    QCOMPARE(Form1->NameEdit[7]->text(), u"Conan"_s);
+    QCOMPARE(Form1->Image[7]->pixmap().toImage(), campaign.Pictures().BarbarianBitmap.convertToFormat(
+                                                      Form1->Image[7]->pixmap().toImage().format()));
+
+    campaign.Update([](GameState &state) { state.Occupied[7] = false; }); // dismissed
+    QVERIFY(Form1->Image[7]->isHidden() && Form1->NameEdit[7]->isHidden() && Form1->LVLUpLBL[7]->isHidden());
+}
+
+void TestTown::unplayableTrackIsToldOnceTheStepIsOver()
+{
+    const QString track = u"/musiikki/rikki.wav"_s;
+    Campaign &campaign = m_game->campaign();
+    campaign.Music().PlayTrack(track);
+    Q_EMIT campaign.trackUnplayable(track); // as the player reports from inside its handling
+    QVERIFY(m_game->host.messages.isEmpty());
+    QCoreApplication::processEvents();
+    QCOMPARE(m_game->host.messages.size(), 1);
+    QVERIFY2(m_game->host.messages.constFirst().contains(track), qPrintable(m_game->host.messages.constFirst()));
 }
 
 QTEST_MAIN(TestTown)

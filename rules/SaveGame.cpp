@@ -1,7 +1,6 @@
 #include "SaveGame.h"
 
 #include "FastIntToChr.h"
-#include "SlotRoles.h"
 
 #include <algorithm>
 
@@ -12,27 +11,13 @@ namespace {
 constexpr QStringView Olemassa = u"Olemassa";
 
 // What a slot written by hand without these keys loads as.
-constexpr std::array<QStringView, SlotCount + 1> DefaultTyyppi{
+constexpr SlotArray<QStringView> DefaultTyyppi{
     u"", u"Soturi", u"Soturi", u"Sankari", u"Velho", u"Jousimies", u"Velho", u"Barbaari"};
-constexpr std::array<QStringView, SlotCount + 1> DefaultNimi{
+constexpr SlotArray<QStringView> DefaultNimi{
     u"", u"Soturi", u"Soturi", u"Sankari", u"Velho", u"Jousimies", u"", u""};
 
-// Lists 5..11 are the attack lists of slots 1..7.
-constexpr int FirstAttackList = 5;
-
-// The casters' remembered spell and action kind.
-struct RememberedChoice
-{
-    QStringView spellKey;
-    QString GameState::*spell;
-    QStringView kindKey;
-    bool GameState::*spellChosen;
-};
-const std::array<RememberedChoice, 3> RememberedChoices{{
-    {u"ViimeksiTaika4", &GameState::ViimeksiTaika4, u"ViimeksiH4", &GameState::ViimeksiH4},
-    {u"ViimeksiTaika6", &GameState::ViimeksiTaika6, u"ViimeksiH6", &GameState::ViimeksiH6},
-    {u"ViimeksiTaika7", &GameState::ViimeksiTaika7, u"ViimeksiH7", &GameState::ViimeksiH7},
-}};
+// Lists from this one on are the attack lists of slots 1..7.
+constexpr int FirstAttackList = ListCount - SlotCount + 1;
 
 QString SlotKey(QStringView name, int slot)
 {
@@ -49,6 +34,17 @@ QString ListSection(QStringView section, int k)
     return section.toString() + u'C' + QString::number(k);
 }
 
+// The casters' remembered spell and action kind: "ViimeksiTaika4", "ViimeksiH4" and so on.
+QString RememberedSpellKey(int casterSlot)
+{
+    return SlotKey(u"ViimeksiTaika", casterSlot);
+}
+
+QString WeaponLastKey(int casterSlot)
+{
+    return SlotKey(u"ViimeksiH", casterSlot);
+}
+
 // A longer list could not be loaded back whole, so it is stored cut to what a load takes.
 int StoredCount(const QStringList &list)
 {
@@ -58,7 +54,7 @@ int StoredCount(const QStringList &list)
 // Only the archers' slots 5 and 6 keep their shooting skill, as "Ampuminen1" and "Ampuminen2".
 std::optional<QString> ShootingKey(int slot)
 {
-    if (SlotRoles[slot].archerSlot)
+    if (SlotRoles[slot].keepsShooting)
         return NumberedKey(u"Ampuminen", slot - 4);
     return std::nullopt;
 }
@@ -83,38 +79,6 @@ quint16 ReadWord(const IniDocument &file, QStringView section, const QString &ke
     return static_cast<quint16>(file.readInteger(section, key, 0)); // the low 16 bits, on purpose
 }
 
-void LoadFighter(const IniDocument &file, QStringView section, GameState &state, int slot)
-{
-    TGameCharacter &hero = state.Heroes[slot];
-    // A negative life would count as neither alive nor fallen anywhere in the game.
-    hero.Henki = std::max(file.readInteger(section, SlotKey(u"Henki", slot), 0), 0);
-    hero.MaxHenki = file.readInteger(section, SlotKey(u"MaxHenki", slot), 0);
-    hero.Kokemus = file.readInteger(section, SlotKey(u"Kokemus", slot), 0);
-    hero.Voima = ReadWord(file, section, SlotKey(u"Voima", slot));
-    if (const auto key = ShootingKey(slot))
-        hero.Ampuminen = ReadWord(file, section, *key);
-    hero.Leveli = ReadWord(file, section, SlotKey(u"Leveli", slot));
-    hero.Suojaus = ReadWord(file, section, SlotKey(u"Suojaus", slot));
-    state.Viimeksi[slot] = file.readString(section, SlotKey(u"Viimeksi", slot), QString());
-    hero.Tyyppi = file.readString(section, SlotKey(u"Tyyppi", slot), DefaultTyyppi[slot].toString());
-}
-
-// Honours the stored count only as far as the list section really reaches, so a damaged
-// count can never make us build millions of entries.
-QStringList LoadList(const IniDocument &file, QStringView section, int k)
-{
-    const QString listSection = ListSection(section, k);
-    const qint32 count = std::min({file.readInteger(section, NumberedKey(u"ComboM", k), 0),
-                                   file.highestNumberedKey(listSection, u"Line"), MaxListEntries});
-    QStringList list;
-    for (int n = 1; n <= count; ++n)
-        list.append(file.readString(listSection, NumberedKey(u"Line", n), QString()));
-    // A fighter without a single attack could never act in battle.
-    if (list.isEmpty() && k >= FirstAttackList)
-        list.append(DefaultAttack.toString());
-    return list;
-}
-
 } // namespace
 
 QString SlotSection(int number)
@@ -137,10 +101,10 @@ void SaveSlot(IniDocument &file, QStringView section, const GameState &state, co
     file.writeInteger(section, u"Taso", state.Taso);
     for (int slot = 1; slot <= SlotCount; ++slot)
         file.writeString(section, SlotKey(u"Nimi", slot), state.NameEdits[slot]);
-    for (const RememberedChoice &choice : RememberedChoices)
-        file.writeString(section, choice.spellKey, state.*choice.spell);
-    for (const RememberedChoice &choice : RememberedChoices)
-        file.writeBool(section, choice.kindKey, state.*choice.spellChosen);
+    for (int slot : CasterSlots)
+        file.writeString(section, RememberedSpellKey(slot), state.ViimeksiTaika[slot]);
+    for (int slot : CasterSlots)
+        file.writeBool(section, WeaponLastKey(slot), state.ViimeksiH[slot]);
     for (int k = 1; k <= ListCount; ++k)
         file.writeInteger(section, NumberedKey(u"ComboM", k), StoredCount(GameList(state, k)));
 
@@ -154,6 +118,40 @@ void SaveSlot(IniDocument &file, QStringView section, const GameState &state, co
     }
 }
 
+TGameCharacter ReadFighter(const IniDocument &file, QStringView section, int slot, qint32 defaultMaxHenki)
+{
+    TGameCharacter hero;
+    hero.Henki = file.readInteger(section, SlotKey(u"Henki", slot), 0);
+    hero.MaxHenki = file.readInteger(section, SlotKey(u"MaxHenki", slot), defaultMaxHenki);
+    hero.Kokemus = file.readInteger(section, SlotKey(u"Kokemus", slot), 0);
+    hero.Voima = ReadWord(file, section, SlotKey(u"Voima", slot));
+    if (const auto key = ShootingKey(slot))
+        hero.Ampuminen = ReadWord(file, section, *key);
+    hero.Leveli = ReadWord(file, section, SlotKey(u"Leveli", slot));
+    hero.Suojaus = ReadWord(file, section, SlotKey(u"Suojaus", slot));
+    hero.SetTyyppi(file.readString(section, SlotKey(u"Tyyppi", slot), DefaultTyyppi[slot].toString()));
+    hero.Nimi = file.readString(section, SlotKey(u"Nimi", slot), DefaultNimi[slot].toString());
+    return hero;
+}
+
+// Honours the stored count only as far as the list section really reaches, so a damaged
+// count can never make us build millions of entries.
+QStringList ReadList(const IniDocument &file, QStringView section, int k)
+{
+    const QString listSection = ListSection(section, k);
+    const qint32 count = std::min({file.readInteger(section, NumberedKey(u"ComboM", k), 0),
+                                   file.highestNumberedKey(listSection, u"Line"), MaxListEntries});
+    QStringList list;
+    for (int n = 1; n <= count; ++n)
+        list.append(file.readString(listSection, NumberedKey(u"Line", n), QString()));
+    return list;
+}
+
+bool ReadWeaponLast(const IniDocument &file, QStringView section, int casterSlot)
+{
+    return file.readBool(section, WeaponLastKey(casterSlot), true);
+}
+
 void LoadSlot(const IniDocument &file, QStringView section, GameState &state)
 {
     if (!SlotExists(file, section))
@@ -163,18 +161,27 @@ void LoadSlot(const IniDocument &file, QStringView section, GameState &state)
     state.Taso = static_cast<quint8>(file.readInteger(section, u"Taso", 1));
     if (state.Taso == 0)
         state.Taso = 1;
-    for (int slot = 1; slot <= SlotCount; ++slot)
-        LoadFighter(file, section, state, slot);
-    // The name edit could hold no more, and the town must show the name a battle will.
-    for (int slot = 1; slot <= SlotCount; ++slot)
-        state.NameEdits[slot] =
-            file.readString(section, SlotKey(u"Nimi", slot), DefaultNimi[slot].toString()).left(HeroNameLength);
-    for (const RememberedChoice &choice : RememberedChoices) {
-        state.*choice.spell = file.readString(section, choice.spellKey, QString());
-        state.*choice.spellChosen = file.readBool(section, choice.kindKey, true);
+    for (int slot = 1; slot <= SlotCount; ++slot) {
+        TGameCharacter hero = ReadFighter(file, section, slot);
+        // A negative life would count as neither alive nor fallen anywhere in the game.
+        hero.Henki = std::max(hero.Henki, 0);
+        // The name edit could hold no more, and the town must show the name a battle will.
+        state.NameEdits[slot] = hero.Nimi.left(HeroNameLength);
+        hero.Nimi = state.Heroes[slot].Nimi; // refreshed from the edits by StoreHeroNames
+        state.Heroes[slot] = hero;
+        state.Viimeksi[slot] = file.readString(section, SlotKey(u"Viimeksi", slot), QString());
     }
-    for (int k = 1; k <= ListCount; ++k)
-        GameList(state, k) = LoadList(file, section, k);
+    for (int slot : CasterSlots) {
+        state.ViimeksiTaika[slot] = file.readString(section, RememberedSpellKey(slot), QString());
+        state.ViimeksiH[slot] = ReadWeaponLast(file, section, slot);
+    }
+    for (int k = 1; k <= ListCount; ++k) {
+        QStringList list = ReadList(file, section, k);
+        // A fighter without a single attack could never act in battle.
+        if (list.isEmpty() && k >= FirstAttackList)
+            list.append(NameOf(DefaultAttack));
+        GameList(state, k) = std::move(list);
+    }
 }
 
 void EraseSlot(IniDocument &file, QStringView section)

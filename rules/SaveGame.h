@@ -18,8 +18,18 @@ inline constexpr qint32 MaxListEntries = 65535;
 // Keys in the save file's order, then the eleven list sections written anew.
 void SaveSlot(IniDocument &file, QStringView section, const GameState &state, const QString &slotName);
 // Fills Heroes (not Nimi), Rahat, Taso, NameEdits, the remembered battle choices and the
-// eleven lists. What the town shows is left to FinishLoad.
+// eleven lists, mending the values a campaign could not go on with. What the town shows is
+// left to FinishLoad.
 void LoadSlot(const IniDocument &file, QStringView section, GameState &state);
+
+// The raw readers, for whoever reads a saved party for other ends (the duel): values as the
+// file holds them, nothing mended. The fighter's Nimi is the slot's "Nimi" key.
+[[nodiscard]] TGameCharacter ReadFighter(const IniDocument &file, QStringView section, int slot,
+                                         qint32 defaultMaxHenki = 0);
+// List k (1..ListCount) of the slot, bounded by what the file really holds.
+[[nodiscard]] QStringList ReadList(const IniDocument &file, QStringView section, int k);
+// Whether the caster of the slot last ended a turn with the weapon; true when absent.
+[[nodiscard]] bool ReadWeaponLast(const IniDocument &file, QStringView section, int casterSlot);
 void EraseSlot(IniDocument &file, QStringView section);
 
 // What the menu shows for a slot that holds no game, and its first slot name.

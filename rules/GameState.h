@@ -1,22 +1,17 @@
 #pragma once
 
 #include "Catalogues.h"
+#include "Roles.h"
 
 #include <QString>
 #include <QStringList>
 
-#include <array>
 #include <cstdint>
 
-inline constexpr int SlotCount = 7;
 // Every fighter can attack this way: an attack list starts with it and is never left empty.
-inline constexpr QStringView DefaultAttack = AttackNames[0];
+inline constexpr Attack DefaultAttack = Attack::Normaali;
 // A name edit holds at most this many characters, so a fighter's name never has more.
 inline constexpr int HeroNameLength = 9;
-
-// Indexed by slot number 1..7 so that code reads like the rules; element 0 is unused.
-template <class T>
-using SlotArray = std::array<T, SlotCount + 1>;
 
 struct TGameCharacter
 {
@@ -27,41 +22,49 @@ struct TGameCharacter
     quint16 Ampuminen = 0;
     quint16 Suojaus = 0;
     quint16 Leveli = 0; // 0: no fighter has held the slot since the last reset
-    QString Tyyppi;
+    QString Tyyppi;     // exactly as the file or the hire gave it: it is saved and shown so
     QString Nimi;
+    FighterKind Kind = FighterKind::Other; // read from Tyyppi: set the two together
+
+    void SetTyyppi(const QString &tyyppi)
+    {
+        Tyyppi = tyyppi;
+        Kind = KindOfType(tyyppi);
+    }
 
     friend bool operator==(const TGameCharacter &, const TGameCharacter &) = default;
 };
 
-// One campaign. The windows show it; the rules below change it.
+// One campaign: the party, its money and belongings, the battle's remembered choices and
+// what the town window shows of them.
 struct GameState
 {
     SlotArray<TGameCharacter> Heroes{};
     qint32 Rahat = 0;
     quint8 Taso = 0;
 
-    QStringList Tavarat; // inventory
-    QStringList Taiat4, Taiat6, Taiat7; // spells of the casters in slots 4, 6, 7
+    QStringList Tavarat;           // inventory
+    SlotArray<QStringList> Taiat;  // spells of the casters' slots (CasterSlots); others stay empty
     SlotArray<QStringList> Hyokkaykset; // attacks per slot; never empty in a running game
 
-    // The battle window's remembered last choices.
+    // The battle's remembered last choices: the attack per slot, and for the casters' slots
+    // the spell and whether the turn ended with the weapon rather than a spell.
     SlotArray<QString> Viimeksi;
-    QString ViimeksiTaika4, ViimeksiTaika6, ViimeksiTaika7;
-    bool ViimeksiH4 = false, ViimeksiH6 = false, ViimeksiH7 = false;
+    SlotArray<QString> ViimeksiTaika;
+    SlotArray<bool> ViimeksiH{};
 
     // What the town window shows. A slot is occupied exactly when its picture is shown.
     SlotArray<bool> Occupied{};
-    SlotArray<QString> NameEdits;  // the texts of the name edits; Heroes[i].Nimi follows them
-    SlotArray<bool> LevelUpMark{}; // the "lvl +" marks
-    bool GameBegun = false;        // money shown and the five game buttons enabled
+    SlotArray<QString> NameEdits; // the texts of the name edits; Heroes[i].Nimi follows them
+    bool GameBegun = false;       // money shown and the five game buttons enabled
 
     GameState();
 
     friend bool operator==(const GameState &, const GameState &) = default;
 };
 
-// The eleven lists of a save slot, in save-file order: inventory, the three spell
-// lists, then the attack lists of slots 1..7. k runs from 1 to ListCount.
+// The eleven lists of a save slot, in save-file order: inventory, the spell lists of the
+// caster slots 4, 6 and 7, then the attack lists of slots 1..7. k runs from 1 to ListCount.
 inline constexpr int ListCount = 11;
 [[nodiscard]] QStringList &GameList(GameState &state, int k);
 [[nodiscard]] const QStringList &GameList(const GameState &state, int k);
@@ -79,10 +82,11 @@ void StoreHeroNames(GameState &state);
 
 [[nodiscard]] std::int64_t LevelThreshold(int level);
 [[nodiscard]] bool CanLevelUp(const TGameCharacter &hero);
+// The town's "lvl +" mark: only under a fighter who is shown and may rise a level, so a
+// dismissed or fallen fighter never leaves a mark under an empty place.
+[[nodiscard]] bool ShowsLevelUpMark(const GameState &state, int slot);
 
-// The town after a load: exactly the living fighters are shown, with their marks and
-// names, so nothing of the previous game stays on screen.
+// The town after a load or a won battle: exactly the living fighters are shown.
+void ShowLivingFighters(GameState &state);
+// After a load: the living shown, the money and buttons on, the names stored.
 void FinishLoad(GameState &state);
-
-// After a load or a won battle: the marks of the living fighters that may rise a level.
-void RefreshLevelUpMarks(GameState &state);

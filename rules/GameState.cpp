@@ -1,28 +1,22 @@
 #include "GameState.h"
 
-#include "Catalogues.h"
-#include "SlotRoles.h"
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-bool IsArcher(const TGameCharacter &hero, int slot)
-{
-    return SlotRoles[slot].archerSlot && hero.Tyyppi == u"Jousimies";
-}
+constexpr int InventoryList = 1;
+constexpr int FirstSpellList = 2;
+constexpr int FirstAttackList = FirstSpellList + int(CasterSlots.size());
 
 template <class State>
 auto &ListOf(State &state, int k)
 {
     Q_ASSERT(k >= 1 && k <= ListCount);
-    switch (k) {
-    case 1: return state.Tavarat;
-    case 2: return state.Taiat4;
-    case 3: return state.Taiat6;
-    case 4: return state.Taiat7;
-    default: return state.Hyokkaykset[k - 4];
-    }
+    if (k == InventoryList)
+        return state.Tavarat;
+    if (k < FirstAttackList)
+        return state.Taiat[CasterSlots[k - FirstSpellList]];
+    return state.Hyokkaykset[k - FirstAttackList + 1];
 }
 
 } // namespace
@@ -30,7 +24,7 @@ auto &ListOf(State &state, int k)
 GameState::GameState()
 {
     for (int slot = 1; slot <= SlotCount; ++slot) {
-        Hyokkaykset[slot] = QStringList{DefaultAttack.toString()};
+        Hyokkaykset[slot] = QStringList{NameOf(DefaultAttack)};
         NameEdits[slot] = SlotRoles[slot].initialName.toString();
     }
 }
@@ -63,7 +57,6 @@ void ResetGame(GameState &state)
     state.Taso = 1;
     for (int slot = 1; slot <= SlotCount; ++slot) {
         state.Occupied[slot] = false;
-        state.LevelUpMark[slot] = false;
         // The player's own hero keeps the name he was given.
         if (slot != HeroSlot)
             state.NameEdits[slot] = SlotRoles[slot].initialName.toString();
@@ -71,17 +64,17 @@ void ResetGame(GameState &state)
         const QString nimi = hero.Nimi;
         hero = TGameCharacter{};
         hero.Nimi = nimi;
-        hero.Tyyppi = SlotRoles[slot].resetType.toString();
+        hero.SetTyyppi(TypeName(SlotRoles[slot].resetKind));
         state.Viimeksi[slot].clear();
     }
     for (int k = 1; k <= ListCount; ++k)
         GameList(state, k).clear();
     for (int slot = 1; slot <= SlotCount; ++slot)
-        state.Hyokkaykset[slot].append(DefaultAttack.toString());
-    state.ViimeksiTaika4.clear();
-    state.ViimeksiTaika6.clear();
-    state.ViimeksiTaika7.clear();
-    state.ViimeksiH4 = state.ViimeksiH6 = state.ViimeksiH7 = true;
+        state.Hyokkaykset[slot].append(NameOf(DefaultAttack));
+    for (int slot : CasterSlots) {
+        state.ViimeksiTaika[slot].clear();
+        state.ViimeksiH[slot] = true;
+    }
     state.Rahat = 0;
     state.GameBegun = false;
 }
@@ -116,7 +109,7 @@ QString SlotStatusLine(const GameState &state, int slot)
 {
     QString line = state.NameEdits.at(slot) + HeroStatusText(state, slot);
     const TGameCharacter &hero = state.Heroes[slot];
-    if (IsArcher(hero, slot))
+    if (IsArcher(slot, hero.Kind))
         line += u",Ampuminen: "_s + QString::number(hero.Ampuminen);
     return line;
 }
@@ -132,19 +125,20 @@ bool CanLevelUp(const TGameCharacter &hero)
     return hero.Leveli != 0 && hero.Leveli < MaxLevel && hero.Kokemus >= LevelThreshold(hero.Leveli);
 }
 
-void FinishLoad(GameState &state)
+bool ShowsLevelUpMark(const GameState &state, int slot)
+{
+    return state.Occupied.at(slot) && CanLevelUp(state.Heroes[slot]);
+}
+
+void ShowLivingFighters(GameState &state)
 {
     for (int slot = 1; slot <= SlotCount; ++slot)
         state.Occupied[slot] = state.Heroes[slot].Henki > 0;
-    RefreshLevelUpMarks(state);
-    state.GameBegun = true;
-    StoreHeroNames(state);
 }
 
-void RefreshLevelUpMarks(GameState &state)
+void FinishLoad(GameState &state)
 {
-    for (int slot = 1; slot <= SlotCount; ++slot) {
-        const TGameCharacter &hero = state.Heroes[slot];
-        state.LevelUpMark[slot] = hero.Henki > 0 && CanLevelUp(hero);
-    }
+    ShowLivingFighters(state);
+    state.GameBegun = true;
+    StoreHeroNames(state);
 }

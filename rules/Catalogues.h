@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <array>
+#include <cstddef>
+#include <optional>
+
+// The game's rule tables are arrays indexed by an enum whose last member is Count, so a
+// table can never have a row too few or too many.
+template <class Enum>
+inline constexpr std::size_t CountOf = static_cast<std::size_t>(Enum::Count);
+
+template <class Enum, class Row>
+using EnumTable = std::array<Row, CountOf<Enum>>;
+
+template <class Enum>
+[[nodiscard]] constexpr std::size_t RowIndex(Enum value)
+{
+    return static_cast<std::size_t>(value);
+}
+
+// Names are looked up the way the game always has: as whole names, letter case ignored,
+// the first matching row winning.
+template <class Enum, class Row, std::size_t Rows>
+[[nodiscard]] std::optional<Enum> FindByName(const std::array<Row, Rows> &table, QStringView name)
+{
+    for (std::size_t row = 0; row < table.size(); ++row)
+        if (table[row].name.compare(name, Qt::CaseInsensitive) == 0)
+            return static_cast<Enum>(row);
+    return std::nullopt;
+}
+
+// The four catalogues. Their rows are fixed: the rules branch on them, and the rows' order
+// is the order the game has always listed them in.
+
+enum class EnemyKind { Orkki, Luolapeikko, Maagi, Metsanhenki, Hirvio, Aave, Kyklooppi, Karhu, Susi, Hanarud, Count };
+enum class Spell { Tulipallo, Lieskat, Meteoriitti, Parannus, SuurempiParannus, MielenKilpi, Sumu, Count };
+enum class Attack {
+    Normaali, Charge, Berserk, Kamikaze, HeavyHit, MultiHit, WhirlingDeath, FastArrow, PoisonCloudArrow, MultiArrow, Count
+};
+enum class Item {
+    Parannuspullo, IsoParannuspullo, Suojauspullo, Voimapullo,
+    FaradinMiekka, FaradinSormus, FaradinKilpi, FaradinMedaljonki, Count
+};
+
+struct EnemyRow
+{
+    QStringView name;
+};
+
+inline constexpr EnumTable<EnemyKind, EnemyRow> Enemies{{
+    {u"Örkki"}, {u"Luolapeikko"}, {u"Maagi"}, {u"Metsänhenki"}, {u"Hirviö"},
+    {u"Aave"}, {u"Kyklooppi"}, {u"Karhu"}, {u"Susi"}, {u"HANARUD"},
+}};
+
+struct SpellRow
+{
+    QStringView name;
+};
+
+inline constexpr EnumTable<Spell, SpellRow> Spells{{
+    {u"Tulipallo"}, {u"Lieskat"}, {u"Meteoriitti"}, {u"Parannus"},
+    {u"Suurempi Parannus"}, {u"Mielen Kilpi"}, {u"Sumu"},
+}};
+
+struct AttackRow
+{
+    QStringView name;
+};
+
+inline constexpr EnumTable<Attack, AttackRow> Attacks{{
+    {u"Normaali"}, {u"Charge"}, {u"Berserk"}, {u"Kamikaze"}, {u"Heavy Hit"},
+    {u"Multi Hit"}, {u"Whirling Death"}, {u"Fast Arrow"}, {u"Poison Cloud-Arrow"}, {u"Multi Arrow"},
+}};
+
+struct ItemRow
+{
+    QStringView name;
+};
+
+inline constexpr EnumTable<Item, ItemRow> Items{{
+    {u"Parannuspullo"}, {u"Iso parannuspullo"}, {u"Suojauspullo"}, {u"Voimapullo"},
+    {u"Faradin miekka"}, {u"Faradin sormus"}, {u"Faradin kilpi"}, {u"Faradin medaljonki"},
+}};
+
+template <class Enum, class Row>
+[[nodiscard]] constexpr const Row &RowOf(const EnumTable<Enum, Row> &table, Enum value)
+{
+    return table[RowIndex(value)];
+}
+
+[[nodiscard]] inline const EnemyRow &RowOf(EnemyKind kind) { return RowOf(Enemies, kind); }
+[[nodiscard]] inline const SpellRow &RowOf(Spell spell) { return RowOf(Spells, spell); }
+[[nodiscard]] inline const AttackRow &RowOf(Attack attack) { return RowOf(Attacks, attack); }
+[[nodiscard]] inline const ItemRow &RowOf(Item item) { return RowOf(Items, item); }
+
+// The name as the game shows and saves it.
+template <class Enum>
+[[nodiscard]] QString NameOf(Enum value)
+{
+    return RowOf(value).name.toString();
+}
+
+[[nodiscard]] inline std::optional<EnemyKind> FindEnemy(QStringView name) { return FindByName<EnemyKind>(Enemies, name); }
+[[nodiscard]] inline std::optional<Spell> FindSpell(QStringView name) { return FindByName<Spell>(Spells, name); }
+[[nodiscard]] inline std::optional<Attack> FindAttack(QStringView name) { return FindByName<Attack>(Attacks, name); }
+[[nodiscard]] inline std::optional<Item> FindItem(QStringView name) { return FindByName<Item>(Items, name); }

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "Catalogues.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <array>
+
+inline constexpr int SlotCount = 7;
+inline constexpr int HeroSlot = 3;
+
+// Indexed by slot number 1..7 so that code reads like the rules; element 0 is unused.
+template <class T>
+using SlotArray = std::array<T, SlotCount + 1>;
+
+// What a fighter is, read from the type text a save file or a hire gives him. A text the
+// game does not know (a hand-edited file) is Other: it is kept and shown as it stands.
+enum class FighterKind { Soturi, Sankari, Velho, Jousimies, Parantaja, Barbaari, Other };
+
+inline constexpr std::array<QStringView, 6> FighterKindNames{
+    u"Soturi", u"Sankari", u"Velho", u"Jousimies", u"Parantaja", u"Barbaari"};
+
+// Exact and case-sensitive, as the game has always compared types.
+[[nodiscard]] constexpr FighterKind KindOfType(QStringView tyyppi)
+{
+    for (std::size_t kind = 0; kind < FighterKindNames.size(); ++kind)
+        if (FighterKindNames[kind] == tyyppi)
+            return static_cast<FighterKind>(kind);
+    return FighterKind::Other;
+}
+
+[[nodiscard]] inline QString TypeName(FighterKind kind)
+{
+    return FighterKindNames.at(static_cast<std::size_t>(kind)).toString();
+}
+
+// How a fighter fights, which decides his gains, his attack base and whether he casts.
+// The slot decides, except in slots 6 and 7, where the type picks one of two.
+enum class FighterClass { Warrior, Wizard, Archer, Healer, Barbarian };
+
+struct SlotRole
+{
+    FighterKind resetKind;     // the type after a reset
+    QStringView initialName;   // the name edit's text at start and after a reset
+    bool keepsShooting;        // the save file keeps this slot's shooting skill
+    FighterClass usualClass;
+    FighterKind otherKind;     // in slots 6 and 7, the type that fights as otherClass
+    FighterClass otherClass;
+};
+
+inline constexpr SlotArray<SlotRole> SlotRoles{{
+    {},
+    {FighterKind::Soturi, u"Soturi", false, FighterClass::Warrior, FighterKind::Other, FighterClass::Warrior},
+    {FighterKind::Soturi, u"Soturi", false, FighterClass::Warrior, FighterKind::Other, FighterClass::Warrior},
+    {FighterKind::Sankari, u"Sankari", false, FighterClass::Warrior, FighterKind::Other, FighterClass::Warrior},
+    {FighterKind::Velho, u"Velho", false, FighterClass::Wizard, FighterKind::Other, FighterClass::Wizard},
+    {FighterKind::Jousimies, u"Jousimies", true, FighterClass::Archer, FighterKind::Other, FighterClass::Archer},
+    {FighterKind::Jousimies, u"Jousimies", true, FighterClass::Archer, FighterKind::Parantaja, FighterClass::Healer},
+    {FighterKind::Barbaari, u"Barbaari", false, FighterClass::Barbarian, FighterKind::Velho, FighterClass::Wizard},
+}};
+
+[[nodiscard]] constexpr FighterClass ClassOf(int slot, FighterKind kind)
+{
+    const SlotRole &role = SlotRoles.at(std::size_t(slot));
+    return kind == role.otherKind ? role.otherClass : role.usualClass;
+}
+
+// The one answer to "is an archer" everywhere: the status lines, the attack base, the
+// skills window's display, its preview and the gains all ask here.
+[[nodiscard]] constexpr bool IsArcher(int slot, FighterKind kind)
+{
+    return ClassOf(slot, kind) == FighterClass::Archer;
+}
+
+// Casters know spells: the wizard of slot 4, a healer in slot 6 and a wizard in slot 7.
+[[nodiscard]] constexpr bool IsCaster(int slot, FighterKind kind)
+{
+    const FighterClass fighterClass = ClassOf(slot, kind);
+    return fighterClass == FighterClass::Wizard || fighterClass == FighterClass::Healer;
+}
+
+// The slots that can hold a caster; each keeps a spell list and remembered choices.
+inline constexpr std::array<int, 3> CasterSlots{4, 6, 7};
+
+[[nodiscard]] constexpr bool IsCasterSlot(int slot)
+{
+    for (int caster : CasterSlots)
+        if (caster == slot)
+            return true;
+    return false;
+}
+
+struct NewHeroValues
+{
+    qint32 henki;
+    quint16 voima;
+    quint16 suojaus;
+    quint16 leveli;
+    qint32 rahat;
+};
+inline constexpr NewHeroValues NewGameHero{70, 10, 8, 1, 200};
+
+inline constexpr int MaxLevel = 99;
