@@ -6,6 +6,10 @@ Writes, next to this script:
   VIHOLLINEN.bmp    58 x 56, 24 bpp  an enemy: a grey face with red horns and eyes
   KUOLLUTVIH.bmp    58 x 56, 24 bpp  the enemy struck through by a red cross
   icon.png          32 x 32, RGBA    a sword on a green tile
+  MIEKKA.bmp        32 x 32, 24 bpp  attack: two crossed swords
+  KILPI.bmp         32 x 32, 24 bpp  defend: a shield
+  REPPU.bmp         32 x 32, 24 bpp  use an item: a backpack
+  PULLO.bmp         32 x 32, 24 bpp  cast a spell: a potion flask
 
 Standard library only: shapes are rasterised by sampling pixel centres, so the
 output is crisp (no anti-aliasing) and byte-for-byte reproducible.
@@ -88,6 +92,15 @@ def segment(x0, y0, x1, y1, width):
         t = max(0.0, min(1.0, ((x - x0) * dx + (y - y0) * dy) / length2))
         px, py = x0 + t * dx, y0 + t * dy
         return (x - px) ** 2 + (y - py) ** 2 <= (width / 2) ** 2
+    return inside
+
+
+def rounded_rectangle(x0, y0, x1, y1, r):
+    """A rectangle whose corners are cut by quarter circles of radius r."""
+    def inside(x, y):
+        qx = min(max(x, x0 + r), x1 - r)
+        qy = min(max(y, y0 + r), y1 - r)
+        return (x - qx) ** 2 + (y - qy) ** 2 <= r * r
     return inside
 
 
@@ -267,14 +280,7 @@ def draw_fallen_enemy():
 def draw_icon():
     c = Canvas(32, 32, TRANSPARENT)
 
-    def tile(x, y):
-        # A rounded square: corners cut by quarter circles of radius 5.
-        r = 5.0
-        qx = min(max(x, r), 32 - r)
-        qy = min(max(y, r), 32 - r)
-        return (x - qx) ** 2 + (y - qy) ** 2 <= r * r
-
-    background = c.mask(tile)
+    background = c.mask(rounded_rectangle(0, 0, 32, 32, 5.0))
     c.fill_outlined(background, lit(16, 16, 16, 16, (40, 168, 40), GAME_GREEN,
                                     (0, 104, 0)), (0, 56, 0))
 
@@ -289,6 +295,124 @@ def draw_icon():
     c.fill_outlined(grip, (128, 76, 32), (52, 28, 8))
     pommel = c.mask(ellipse(5.5, 26.5, 2.2, 2.2))
     c.fill_outlined(pommel, (236, 190, 40), (100, 70, 0))
+    return c
+
+
+# ------------------------------------------------------ the action icons ---
+
+STEEL_LIGHT = (240, 244, 250)
+STEEL = (186, 192, 204)
+STEEL_SHADOW = (122, 128, 142)
+STEEL_OUTLINE = (36, 40, 52)
+GOLD = (236, 190, 40)
+GOLD_OUTLINE = (100, 70, 0)
+WOOD = (128, 76, 32)
+WOOD_OUTLINE = (52, 28, 8)
+LEATHER_LIGHT = (196, 130, 66)
+LEATHER = (154, 94, 42)
+LEATHER_SHADOW = (108, 62, 24)
+LEATHER_OUTLINE = (48, 24, 6)
+
+
+def inset(pixels):
+    """The shape without its edge: one pixel thinner all round."""
+    return pixels - edge(pixels)
+
+
+def draw_sword(c, mirror):
+    """A sword with its hilt at the lower left and its point at the upper
+    right; mirrored, it leans the other way."""
+    def place(x, y):
+        return (32.0 - x, y) if mirror else (x, y)
+
+    def stroke(x0, y0, x1, y1, width):
+        return segment(*place(x0, y0), *place(x1, y1), width)
+
+    blade = c.mask(polygon([place(x, y) for x, y in
+                            ((9.5, 19.0), (25.5, 3.0), (29.0, 2.5), (28.5, 6.0),
+                             (12.5, 22.0))]))
+    c.fill_outlined(blade, STEEL, STEEL_OUTLINE)
+    c.fill(c.mask(stroke(11.5, 19.0, 26.5, 4.5, 0.9)), STEEL_LIGHT)
+    grip = c.mask(stroke(10.5, 21.0, 5.0, 26.5, 3.0))
+    c.fill_outlined(grip, WOOD, WOOD_OUTLINE)
+    guard = c.mask(stroke(8.0, 17.5, 14.0, 23.5, 3.8))
+    c.fill_outlined(guard, GOLD, GOLD_OUTLINE)
+    pommel = c.mask(ellipse(*place(4.0, 28.0), 2.6, 2.6))
+    c.fill_outlined(pommel, GOLD, GOLD_OUTLINE)
+
+
+def draw_swords():
+    c = Canvas(32, 32, GAME_GREEN)
+    draw_sword(c, mirror=True)
+    draw_sword(c, mirror=False)
+    return c
+
+
+def draw_shield():
+    c = Canvas(32, 32, GAME_GREEN)
+
+    def heater(x, y):
+        # Straight sides that curve in to a point at the bottom.
+        return y >= 2.0 and all(((x - cx) / 24.0) ** 2 + ((y - 2.0) / 32.0) ** 2 <= 1.0
+                                for cx in (4.0, 28.0))
+
+    shield = c.mask(heater)
+    c.fill_outlined(shield, lit(16, 12, 12, 14, STEEL_LIGHT, STEEL, STEEL_SHADOW),
+                    STEEL_OUTLINE)
+    field = inset(inset(shield))
+    c.fill_outlined(field, lit(16, 12, 10, 12, (80, 120, 236), (34, 68, 196),
+                               (20, 40, 128)), STEEL_OUTLINE)
+    # A chevron rather than a cross: the shop heals with red crosses.
+    chevron = c.mask(lambda x, y: abs(y - (20.0 - 0.8 * abs(x - 16.0))) <= 2.4)
+    c.fill_outlined(chevron & inset(field), GOLD, GOLD_OUTLINE)
+    return c
+
+
+def draw_backpack():
+    c = Canvas(32, 32, GAME_GREEN)
+    handle = c.mask(lambda x, y: ellipse(16, 7, 5.5, 5)(x, y)
+                    and not ellipse(16, 7, 3, 2.8)(x, y) and y < 9)
+    c.fill_outlined(handle, LEATHER_SHADOW, LEATHER_OUTLINE)
+    # Shoulder straps showing past the sides: a backpack, not a box.
+    shoulder_strap = [(6.0, 10.0), (2.0, 13.0), (2.5, 24.0), (6.0, 26.0)]
+    for points in (shoulder_strap, mirrored(shoulder_strap, 16.0)):
+        c.fill_outlined(c.mask(polygon(points)), LEATHER_SHADOW, LEATHER_OUTLINE)
+    bag = rounded_rectangle(5, 7, 27, 30, 6)
+    c.fill_outlined(c.mask(bag), lit(16, 18, 11, 12, LEATHER, LEATHER_SHADOW,
+                                     LEATHER_SHADOW), LEATHER_OUTLINE)
+    # The flap over the top, a strap down its middle and a buckle.
+    flap = c.mask(lambda x, y: bag(x, y)
+                  and y < 15 + 3 * (1 - ((x - 16) / 11) ** 2))
+    c.fill_outlined(flap, lit(16, 11, 11, 6, LEATHER_LIGHT, LEATHER, LEATHER_SHADOW),
+                    LEATHER_OUTLINE)
+    strap = c.mask(rectangle(14, 8, 18, 19))
+    c.fill_outlined(strap, LEATHER_SHADOW, LEATHER_OUTLINE)
+    buckle = c.mask(rectangle(12.5, 15.5, 19.5, 20.5))
+    c.fill_outlined(buckle, GOLD, GOLD_OUTLINE)
+    c.fill(c.mask(rectangle(14.5, 17.5, 17.5, 18.5)), LEATHER_SHADOW)
+    pocket = c.mask(rounded_rectangle(9, 22, 23, 29, 3))
+    c.fill_outlined(pocket, LEATHER, LEATHER_OUTLINE)
+    return c
+
+
+def draw_flask():
+    c = Canvas(32, 32, GAME_GREEN)
+    glass = (196, 226, 240)
+    glass_outline = (20, 40, 70)
+    neck = c.mask(rectangle(12.5, 5, 19.5, 14))
+    c.fill_outlined(neck, glass, glass_outline)
+    bulb = c.mask(ellipse(16, 21, 11, 10))
+    c.fill_outlined(bulb, glass, glass_outline)
+    # Violet, not red: a red potion would read as healing rather than magic.
+    potion = inset(bulb) & c.mask(lambda x, y: y > 17)
+    c.fill(potion, lit(16, 22, 10, 8, (210, 120, 255), (150, 50, 220), (90, 20, 150)))
+    c.fill(c.mask(ellipse(16, 17.5, 8.5, 1.2)) & potion, (230, 170, 255))
+    c.fill({(12, 24), (19, 21), (15, 27)}, (240, 210, 255))  # bubbles
+    shine = c.mask(segment(9.0, 18.0, 11.0, 14.5, 1.4))
+    c.fill(shine, (255, 255, 255))
+    cork = c.mask(rectangle(11.5, 1, 20.5, 6))
+    c.fill_outlined(cork, lit(16, 3, 5, 3, (206, 150, 92), (168, 110, 58),
+                              (120, 72, 30)), WOOD_OUTLINE)
     return c
 
 
@@ -329,6 +453,10 @@ def main():
         ("VIHOLLINEN.bmp", bmp_bytes, draw_enemy),
         ("KUOLLUTVIH.bmp", bmp_bytes, draw_fallen_enemy),
         ("icon.png", png_bytes, draw_icon),
+        ("MIEKKA.bmp", bmp_bytes, draw_swords),
+        ("KILPI.bmp", bmp_bytes, draw_shield),
+        ("REPPU.bmp", bmp_bytes, draw_backpack),
+        ("PULLO.bmp", bmp_bytes, draw_flask),
     )
     for name, encode, draw in outputs:
         with open(os.path.join(here, name), "wb") as f:

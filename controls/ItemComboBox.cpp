@@ -1,0 +1,119 @@
+#include "ItemComboBox.h"
+
+#include "ControlLook.h"
+
+#include <QScopedValueRollback>
+#include <QStyledItemDelegate>
+
+namespace {
+
+constexpr int ItemHeight = 21;
+
+// The drop-down rows at the game's fixed height, whatever the style would make them.
+class FixedHeightDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), ItemHeight};
+    }
+};
+
+void SetGreenBackground(QWidget &widget)
+{
+    QPalette palette = widget.palette();
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        palette.setColor(role, ControlLook::Green);
+    widget.setPalette(palette);
+}
+
+} // namespace
+
+TItemComboBox::TItemComboBox(Mode mode, QWidget *parent)
+    : QComboBox(parent)
+{
+    if (mode == Mode::Editable) {
+        setEditable(true);
+        // Made with the line edit; it would complete case-insensitively while the player types.
+        setCompleter(nullptr);
+    }
+    // Enter would otherwise add the typed text as a new entry.
+    setInsertPolicy(QComboBox::NoInsert);
+    setItemDelegate(new FixedHeightDelegate(this));
+    setFont(ControlLook::SmallFont());
+    SetGreenBackground(*this);
+    // Both modes report through currentTextChanged, and only when the text really changed.
+    connect(this, &QComboBox::currentTextChanged, this, [this](const QString &text) {
+        if (!FProgramChange)
+            Q_EMIT TextEdited(text);
+    });
+}
+
+void TItemComboBox::SetItems(const QStringList &items)
+{
+    const QScopedValueRollback programChange(FProgramChange, true);
+    const QString editText = currentText();
+    clear();
+    addItems(items);
+    // Qt selects the first entry of a box that was empty.
+    setCurrentIndex(-1);
+    KeepEditText(editText);
+}
+
+QStringList TItemComboBox::Items() const
+{
+    QStringList items;
+    items.reserve(count());
+    for (int i = 0; i < count(); ++i)
+        items.append(itemText(i));
+    return items;
+}
+
+int TItemComboBox::IndexOf(const QString &name) const
+{
+    // A fixed string without MatchCaseSensitive: the whole text, letter case ignored.
+    return findText(name, Qt::MatchFixedString);
+}
+
+void TItemComboBox::RemoveFirst(const QString &name)
+{
+    const int index = IndexOf(name);
+    if (index < 0)
+        return;
+    const QScopedValueRollback programChange(FProgramChange, true);
+    const QString editText = currentText();
+    const bool removesCurrent = index == currentIndex();
+    removeItem(index);
+    // Qt would move on to a neighbouring entry and show it.
+    if (removesCurrent)
+        setCurrentIndex(-1);
+    KeepEditText(editText);
+}
+
+QString TItemComboBox::Text() const
+{
+    return currentText();
+}
+
+void TItemComboBox::SetText(const QString &text)
+{
+    const QScopedValueRollback programChange(FProgramChange, true);
+    if (isEditable())
+        setEditText(text);
+    else
+        setCurrentIndex(IndexOf(text));
+}
+
+void TItemComboBox::SetPlaceholder(const QString &text)
+{
+    setPlaceholderText(text);
+}
+
+void TItemComboBox::KeepEditText(const QString &text)
+{
+    // Whenever the current entry moves, Qt copies its text into the edit.
+    if (isEditable())
+        setEditText(text);
+}

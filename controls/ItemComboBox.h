@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QComboBox>
+#include <QStringList>
+
+// A box for a list of items, attacks or spells. The rules own the entries and the text; the
+// box only shows them. Qt's own conveniences would change that text behind the rules' back
+// (replacing the entries, completing, inserting on Enter), so this box does none of that.
+class TItemComboBox : public QComboBox
+{
+    Q_OBJECT
+
+public:
+    enum class Mode { Editable, SelectionOnly };
+    Q_ENUM(Mode)
+
+    explicit TItemComboBox(Mode mode, QWidget *parent = nullptr);
+
+    // Replaces the entries; the text shown stays, and a selection-only box selects nothing.
+    void SetItems(const QStringList &items);
+    [[nodiscard]] QStringList Items() const;
+    // The first entry that is the whole name, letter case ignored; -1 if none is.
+    [[nodiscard]] int IndexOf(const QString &name) const;
+    // Removes the first entry IndexOf finds. The text shown stays, unless it was the
+    // selected entry of a selection-only box: then nothing is selected.
+    void RemoveFirst(const QString &name);
+
+    // Editable: the edit text. Selection-only: the selected entry, empty when none is.
+    [[nodiscard]] QString Text() const;
+    // Selection-only: selects the first entry IndexOf finds, or nothing.
+    void SetText(const QString &text);
+    // Shown by a selection-only box while nothing is selected.
+    void SetPlaceholder(const QString &text);
+
+Q_SIGNALS:
+    // The player typed or picked an entry. Never sent for the calls above, so a window can
+    // mirror the rules into the box without hearing its own changes back.
+    void TextEdited(const QString &text);
+
+private:
+    void KeepEditText(const QString &text);
+
+    bool FProgramChange = false;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QImage>
+
+// The battle's commands: attack, defend, use an item, cast a spell.
+enum class ActionIcon { Miekka, Kilpi, Reppu, Pullo };
+
+// 32 x 32 on the windows' green, built into the program.
+[[nodiscard]] QImage BuiltInActionIcon(ActionIcon icon);
