@@ -160,7 +160,7 @@ void TForm8::CreateStatLines()
 
 void TForm8::CreateHpLine()
 {
-    Label24 = MakeLabel({}, QRect(CaptionX, HpLineY, HpBarFullWidth, LineHeight), this);
+    Label24 = MakeLabel({}, QRect(CaptionX, HpLineY, PreviewX - CaptionX, LineHeight), this);
     Label15 = MakeLabel({}, QRect(CaptionX, HpStripY, HpBarFullWidth, HpStripHeight), this);
     Look::SetBackground(*Label15, Qt::black);
     Label23 = MakeLabel({}, QRect(CaptionX, HpStripY, 0, HpStripHeight), this);
@@ -174,7 +174,7 @@ void TForm8::CreatePreview()
     Label27 = plusOne(StatY(3));
     Label32 = plusOne(StatY(4));
     Label28 = plusOne(StatY(6));
-    Label29 = MakePreviewLabel({}, QRect(CaptionX + HpBarFullWidth + 8, HpLineY, 64, LineHeight), this);
+    Label29 = MakePreviewLabel({}, QRect(PreviewX, HpLineY, 64, LineHeight), this);
 }
 
 void TForm8::CreateListBoxes()
