@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPixmap>
 
 // A text or picture that reacts to a click, as the game's commands do. A disabled one does
 // not react. Tag tells apart the controls that share one handler.
@@ -20,6 +22,16 @@ public:
 
     const int Tag;
 
+    // Windows redraw from the game's state often; a picture already on show is not converted
+    // and repainted again.
+    void ShowPicture(const QImage &picture)
+    {
+        if (picture.cacheKey() == FShownPicture)
+            return;
+        FShownPicture = picture.cacheKey();
+        setPixmap(QPixmap::fromImage(picture));
+    }
+
 Q_SIGNALS:
     void clicked(int tag);
 
@@ -30,4 +42,7 @@ protected:
             Q_EMIT clicked(Tag);
         QLabel::mouseReleaseEvent(event);
     }
+
+private:
+    qint64 FShownPicture = 0;
 };

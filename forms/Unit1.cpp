@@ -169,13 +169,8 @@ void TForm1::FormActivate()
 
 void TForm1::RefreshSlotPictures()
 {
-    for (int slot = 1; slot <= SlotCount; ++slot) {
-        const QImage &picture = m_campaign.SlotPicture(slot);
-        if (m_shownPicture[slot] == picture.cacheKey())
-            continue;
-        m_shownPicture[slot] = picture.cacheKey();
-        Image[slot]->setPixmap(QPixmap::fromImage(picture));
-    }
+    for (int slot = 1; slot <= SlotCount; ++slot)
+        Image[slot]->ShowPicture(m_campaign.SlotPicture(slot));
 }
 
 void TForm1::UpdateTownView()

@@ -69,6 +69,5 @@ private:
     void ShowUnplayableTrack(const QString &fileName);
 
     Campaign &m_campaign;
-    SlotArray<qint64> m_shownPicture{}; // cache keys of the pictures on screen
     bool m_terminateRequested = false;
 };

@@ -1,11 +1,87 @@
 #include "Unit3.h"
 
+#include "Campaign.h"
+#include "ClickLabel.h"
+#include "Forms.h"
 #include "Look.h"
+#include "ModalHost.h"
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr int QuestX = 144;
+constexpr int QuestWidth = 400;
+constexpr int RewardRight = 624; // the rewards line up on the right edge
+constexpr int RewardWidth = 80;
+constexpr int RowHeight = 24;
+constexpr int RowStep = 32;
+
+// The first row of each group; the group's quests follow one under the other.
+constexpr std::array<int, 3> GroupTop{8, 256, 352};
+
+constexpr QStringView NoHeroMessage =
+    u"Sinulla ei ole sankaria! Lataa vanha peli tai aloita uusi Asetukset-valikosta!";
+
+} // namespace
 
 TForm3::TForm3(Campaign &campaign) : m_campaign(campaign)
 {
     setObjectName(u"Form3"_s);
     Look::SetUpWindow(*this, u"Rilmavos - Tehtävät"_s, {632, 453});
+    AddHeading(GroupTop[0], u"Taistelut:"_s);
+    AddHeading(GroupTop[1], u"Palkkatyöt:"_s);
+    AddHeading(GroupTop[2], u"Urotyö:"_s);
+    for (std::size_t quest = 0; quest < Quests.size(); ++quest)
+        AddQuest(Quest(quest));
+}
+
+void TForm3::AddHeading(int y, const QString &caption)
+{
+    (new QLabel(caption, this))->setGeometry(8, y, QuestX - 8, RowHeight);
+}
+
+void TForm3::AddQuest(Quest quest)
+{
+    const QuestRow &row = RowOf(Quests, quest);
+    int place = 0;
+    for (std::size_t before = 0; before < RowIndex(quest); ++before)
+        place += Quests[before].group == row.group;
+    const int y = GroupTop[std::size_t(row.group)] + RowStep * place;
+
+    auto *label = new TClickLabel(row.caption.toString(), this, int(RowIndex(quest)));
+    label->setObjectName(u"Label%1"_s.arg(row.label));
+    label->setGeometry(QuestX, y, QuestWidth, RowHeight);
+    label->setCursor(Qt::PointingHandCursor);
+    connect(label, &TClickLabel::clicked, this, [this](int tag) { StartQuest(Quest(tag)); });
+
+    auto *reward = new QLabel(QString::number(row.reward), this);
+    reward->setObjectName(u"Label%1"_s.arg(row.rewardLabel));
+    reward->setGeometry(RewardRight - RewardWidth, y, RewardWidth, RowHeight);
+    reward->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Look::SetTextColour(*reward, Look::Yellow);
+}
+
+bool TForm3::HeroCanFight() const
+{
+    // A hero at 0 would start a battle in which no one can act.
+    const GameState &state = m_campaign.State();
+    return state.Occupied[HeroSlot] && state.Heroes[HeroSlot].Henki > 0;
+}
+
+void TForm3::StartQuest(Quest quest)
+{
+    if (!HeroCanFight()) {
+        ModalHost::Instance().ShowMessage(this, NoHeroMessage.toString());
+        return;
+    }
+    // The close takes effect once the battle is over: the player comes back to the town.
+    Close();
+    Form4->Engine().LoadQuest(quest);
+    StartBattle();
+}
+
+void TForm3::StartBattle()
+{
+    Form4->ShowModal();
 }

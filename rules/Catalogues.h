@@ -35,7 +35,7 @@ template <class Enum, class Row, std::size_t Rows>
 // The four catalogues. Their rows are fixed: the rules branch on them, and the rows' order
 // is the order the game has always listed them in.
 
-enum class EnemyKind { Orkki, Luolapeikko, Maagi, Metsanhenki, Hirvio, Aave, Kyklooppi, Karhu, Susi, Hanarud, Count };
+enum class EnemyType { Orkki, Luolapeikko, Maagi, Metsanhenki, Hirvio, Aave, Kyklooppi, Karhu, Susi, Hanarud, Count };
 enum class Spell { Tulipallo, Lieskat, Meteoriitti, Parannus, SuurempiParannus, MielenKilpi, Sumu, Count };
 enum class Attack {
     Normaali, Charge, Berserk, Kamikaze, HeavyHit, MultiHit, WhirlingDeath, FastArrow, PoisonCloudArrow, MultiArrow, Count
@@ -45,12 +45,41 @@ enum class Item {
     FaradinMiekka, FaradinSormus, FaradinKilpi, FaradinMedaljonki, Count
 };
 
+// Which enemy slots an action hits around the clicked slot T: `width` slots in a row, the
+// first at T + offset, kept inside the row of seven.
+struct TargetPattern
+{
+    int width = 1;
+    int offset = 0;
+};
+
+// Every enemy whose strength is above `above` loses `by`; nothing when `by` is 0.
+struct Weakening
+{
+    quint16 above = 0;
+    quint16 by = 0;
+};
+
+// What a costly attack takes from the attacker after its hits.
+enum class AttackCost { None, LoseHenki, HalveHenki };
+
+// Fighter values a potion or a spell raises for the rest of the battle.
+enum class Stat { None, Henki, Voima, Suojaus };
+
+struct StatGain
+{
+    Stat stat = Stat::None;
+    int amount = 0;
+};
+
+enum class SpellSide { Enemy, Own };
+
 struct EnemyRow
 {
     QStringView name;
 };
 
-inline constexpr EnumTable<EnemyKind, EnemyRow> Enemies{{
+inline constexpr EnumTable<EnemyType, EnemyRow> EnemyTypes{{
     {u"Örkki"}, {u"Luolapeikko"}, {u"Maagi"}, {u"Metsänhenki"}, {u"Hirviö"},
     {u"Aave"}, {u"Kyklooppi"}, {u"Karhu"}, {u"Susi"}, {u"HANARUD"},
 }};
@@ -58,40 +87,69 @@ inline constexpr EnumTable<EnemyKind, EnemyRow> Enemies{{
 struct SpellRow
 {
     QStringView name;
+    SpellSide side;
+    qint32 damage;         // per enemy hit; 0: the spell hits no one
+    TargetPattern targets; // around the clicked enemy
+    StatGain gain;         // on the own fighter clicked
+    Weakening weakening;   // on the whole enemy group
     // The skills window's help line. It reads as the players have always read it, even where
     // the battle's own rules have since differed.
     QStringView help;
 };
 
 inline constexpr EnumTable<Spell, SpellRow> Spells{{
-    {u"Tulipallo", u"Tulipallo, 5lvl, 20dmg, yksi vihollinen"},
-    {u"Lieskat", u"Lieskat, 20lvl, 15dmg, 3 vihollista"},
-    {u"Meteoriitti", u"Meteoriitti, 45lvl, 25dmg, kaikki viholliset"},
-    {u"Parannus", u"Parannus, 5lvl, +10 HP, yksi sotilas"},
-    {u"Suurempi Parannus", u"Suurempi Parannus, 10lvl, +20 HP, yksi sotilas"},
-    {u"Mielen Kilpi", u"Mielen Kilpi, 20lvl, Suojaus+5, yksi sotilas"},
-    {u"Sumu", u"Sumu, 40lvl, Vihollisten Voima-5(jos yli 8), kaikki viholliset"},
+    {u"Tulipallo", SpellSide::Enemy, 20, {1, 0}, {}, {},
+     u"Tulipallo, 5lvl, 20dmg, yksi vihollinen"},
+    {u"Lieskat", SpellSide::Enemy, 15, {3, -1}, {}, {},
+     u"Lieskat, 20lvl, 15dmg, 3 vihollista"},
+    {u"Meteoriitti", SpellSide::Enemy, 25, {7, 0}, {}, {},
+     u"Meteoriitti, 45lvl, 25dmg, kaikki viholliset"},
+    {u"Parannus", SpellSide::Own, 0, {}, {Stat::Henki, 10}, {},
+     u"Parannus, 5lvl, +10 HP, yksi sotilas"},
+    {u"Suurempi Parannus", SpellSide::Own, 0, {}, {Stat::Henki, 20}, {},
+     u"Suurempi Parannus, 10lvl, +20 HP, yksi sotilas"},
+    {u"Mielen Kilpi", SpellSide::Own, 0, {}, {Stat::Suojaus, 5}, {},
+     u"Mielen Kilpi, 20lvl, Suojaus+5, yksi sotilas"},
+    {u"Sumu", SpellSide::Enemy, 0, {}, {}, {8, 5},
+     u"Sumu, 40lvl, Vihollisten Voima-5(jos yli 8), kaikki viholliset"},
 }};
 
 struct AttackRow
 {
     QStringView name;
-    QStringView help; // as the spells' help lines
+    int multiplier;           // Damage is the attacker's base times this...
+    bool addsHalfLife;        // ...plus half his life
+    TargetPattern targets;
+    AttackCost cost;          // taken from the attacker after the hits
+    Weakening weakening;      // on the whole enemy group, after the hits
+    QStringView help;         // as the spells' help lines
 };
 
+inline constexpr qint32 CostlyAttackHenki = 20;
+
 inline constexpr EnumTable<Attack, AttackRow> Attacks{{
-    {u"Normaali", u"Normaali, 1lvl, xdmg, yksi vihollinen"},
-    {u"Charge", u"Charge, 20lvl 2xdmg, yksi vihollinen"},
-    {u"Berserk", u"Berserk, 30lvl, 3xdmg, yksi vihollinen, special(Hyökkääjä menettää henkeä 10 HP:tä)"},
-    {u"Kamikaze", u"Kamikaze, 50lvl, xdmg + ½ puolet hyökkääjän hengestä, yksi vihollinen, "
-                  u"special(Hyökkääjä menettää puolet sen hetkisestä hengestään)"},
-    {u"Heavy Hit", u"Heavy Hit, 20lvl, 2xdmg, yksi vihollinen"},
-    {u"Multi Hit", u"Multi Hit, 30lvl, xdmg, kolme vihollista, special(Hyökkääjä menettää 10 HP:tä)"},
-    {u"Whirling Death", u"Whirling Death, 50lvl, 2xdmg, neljä vihollista, special(Hyökkääjä menettää 20 HP:tä)"},
-    {u"Fast Arrow", u"Fast Arrow, 20lvl, 2dmg, yksi vihollinen"},
-    {u"Poison Cloud-Arrow", u"Poison Cloud-Arrow, 30lvl, xdmg, kaikki viholliset, "
-                            u"special(Vihollisen voima laskee kahdella(2), jos yli 10)"},
-    {u"Multi Arrow", u"Multi Arrow, 50lvl, xdmg, kolme vihollista"},
+    {u"Normaali", 1, false, {1, 0}, AttackCost::None, {},
+     u"Normaali, 1lvl, xdmg, yksi vihollinen"},
+    {u"Charge", 2, false, {1, 0}, AttackCost::None, {},
+     u"Charge, 20lvl 2xdmg, yksi vihollinen"},
+    {u"Berserk", 3, false, {1, 0}, AttackCost::LoseHenki, {},
+     u"Berserk, 30lvl, 3xdmg, yksi vihollinen, special(Hyökkääjä menettää henkeä 10 HP:tä)"},
+    {u"Kamikaze", 1, true, {1, 0}, AttackCost::HalveHenki, {},
+     u"Kamikaze, 50lvl, xdmg + ½ puolet hyökkääjän hengestä, yksi vihollinen, "
+     u"special(Hyökkääjä menettää puolet sen hetkisestä hengestään)"},
+    {u"Heavy Hit", 2, false, {1, 0}, AttackCost::LoseHenki, {},
+     u"Heavy Hit, 20lvl, 2xdmg, yksi vihollinen"},
+    {u"Multi Hit", 1, false, {3, 0}, AttackCost::LoseHenki, {},
+     u"Multi Hit, 30lvl, xdmg, kolme vihollista, special(Hyökkääjä menettää 10 HP:tä)"},
+    {u"Whirling Death", 2, false, {4, 0}, AttackCost::LoseHenki, {},
+     u"Whirling Death, 50lvl, 2xdmg, neljä vihollista, special(Hyökkääjä menettää 20 HP:tä)"},
+    {u"Fast Arrow", 2, false, {1, 0}, AttackCost::None, {10, 2},
+     u"Fast Arrow, 20lvl, 2dmg, yksi vihollinen"},
+    {u"Poison Cloud-Arrow", 1, false, {1, 0}, AttackCost::None, {},
+     u"Poison Cloud-Arrow, 30lvl, xdmg, kaikki viholliset, "
+     u"special(Vihollisen voima laskee kahdella(2), jos yli 10)"},
+    {u"Multi Arrow", 1, false, {3, 0}, AttackCost::None, {},
+     u"Multi Arrow, 50lvl, xdmg, kolme vihollista"},
 }};
 
 struct ItemRow
@@ -110,7 +168,7 @@ template <class Enum, class Row>
     return table[RowIndex(value)];
 }
 
-[[nodiscard]] inline const EnemyRow &RowOf(EnemyKind kind) { return RowOf(Enemies, kind); }
+[[nodiscard]] inline const EnemyRow &RowOf(EnemyType type) { return RowOf(EnemyTypes, type); }
 [[nodiscard]] inline const SpellRow &RowOf(Spell spell) { return RowOf(Spells, spell); }
 [[nodiscard]] inline const AttackRow &RowOf(Attack attack) { return RowOf(Attacks, attack); }
 [[nodiscard]] inline const ItemRow &RowOf(Item item) { return RowOf(Items, item); }
@@ -122,7 +180,7 @@ template <class Enum>
     return RowOf(value).name.toString();
 }
 
-[[nodiscard]] inline std::optional<EnemyKind> FindEnemy(QStringView name) { return FindByName<EnemyKind>(Enemies, name); }
+[[nodiscard]] inline std::optional<EnemyType> FindEnemy(QStringView name) { return FindByName<EnemyType>(EnemyTypes, name); }
 [[nodiscard]] inline std::optional<Spell> FindSpell(QStringView name) { return FindByName<Spell>(Spells, name); }
 [[nodiscard]] inline std::optional<Attack> FindAttack(QStringView name) { return FindByName<Attack>(Attacks, name); }
 [[nodiscard]] inline std::optional<Item> FindItem(QStringView name) { return FindByName<Item>(Items, name); }

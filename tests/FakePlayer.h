@@ -13,13 +13,16 @@ public:
     bool playing = false;
     qint64 length = 0;
     qint64 position = 0;
+    bool unplayable = false; // every track fails at once, as a damaged file does
 
     void Open() override
     {
         const auto device = DeviceType == TMPDeviceTypes::dtCDAudio ? QStringLiteral("cd") : QStringLiteral("auto");
         calls << QStringLiteral("Open %1 %2").arg(FileName, device);
-        open = true;
+        open = !unplayable;
         position = 0;
+        if (unplayable && Unplayable)
+            Unplayable(FileName);
     }
     void Close() override
     {

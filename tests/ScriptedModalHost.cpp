@@ -94,7 +94,11 @@ GameFixture::GameFixture()
     // Every test starts as on a machine where the game has never run.
     QFile::remove(SettingsStore::DefaultFilePath());
     windows = std::make_unique<GameWindows>();
-    campaign().Music().UsePlayerFactory([] { return std::make_unique<FakePlayer>(); });
+    campaign().Music().UsePlayerFactory([this] {
+        auto made = std::make_unique<FakePlayer>();
+        player = made.get();
+        return made;
+    });
 }
 
 GameFixture::~GameFixture() = default;

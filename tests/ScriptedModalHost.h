@@ -9,6 +9,7 @@
 #include <memory>
 
 class Campaign;
+class FakePlayer;
 class GameWindows;
 class TModalForm;
 
@@ -59,4 +60,5 @@ struct GameFixture
     [[nodiscard]] Campaign &campaign();
     ScriptedModalHost host;
     std::unique_ptr<GameWindows> windows;
+    FakePlayer *player = nullptr; // made for the first track
 };

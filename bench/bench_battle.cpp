@@ -1,0 +1,141 @@
+// A whole campaign battle: the hero and six fighters against seven orcs at the highest
+// difficulty, played to the end by a simple policy (every fighter strikes the first enemy
+// still standing). Once through the battle alone, once through the battle window with its
+// painting, offscreen. Reported per full turn cycle: every fighter and every enemy once.
+#include "Campaign.h"
+#include "ClickLabel.h"
+#include "ModalHost.h"
+#include "Unit4.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Message boxes are answered at once and the window's activation runs without a modal loop.
+class InstantHost final : public ModalHost
+{
+protected:
+    void RunModal(TModalForm &form) override
+    {
+        form.show();
+        RunActivationOf(form);
+    }
+    void RunMessage(QWidget *, const QString &) override {}
+    QString RunOpenFileDialog(QWidget *, const FileDialogRequest &) override { return {}; }
+    QString RunSaveFileDialog(QWidget *, const FileDialogRequest &) override { return {}; }
+};
+
+struct NoWindow final : BattleOutput
+{
+    void ShowMessage(const QString &) override {}
+    void RequestClose() override {}
+};
+
+void GatherParty(Campaign &campaign)
+{
+    campaign.NewGame();
+    campaign.EditSettings([](Settings &settings) { settings.ShowHints = false; });
+    campaign.Update([](GameState &state) {
+        state.Taso = 3;
+        for (int slot = 1; slot <= SlotCount; ++slot) {
+            TGameCharacter &fighter = state.Heroes[slot];
+            fighter.Henki = fighter.MaxHenki = 500;
+            fighter.Voima = fighter.Ampuminen = 12;
+            fighter.Suojaus = 4;
+            fighter.Leveli = 1;
+            fighter.SetTyyppi(TypeName(SlotRoles[slot].resetKind));
+            state.Occupied[slot] = true;
+        }
+    });
+}
+
+int FirstStanding(const Battle &battle)
+{
+    for (int slot = 1; slot <= SlotCount; ++slot)
+        if (battle.EnemyPresent[slot] && battle.Enemies[slot].Henki > 0)
+            return slot;
+    return 0;
+}
+
+// Plays the battle to its end through `strike`; returns the number of full turn cycles.
+int PlayToTheEnd(const Battle &battle, const std::function<void(int)> &strike)
+{
+    int cycles = 0;
+    while (!battle.BattleOver) {
+        if (battle.CurrentFighter == HeroSlot)
+            ++cycles; // the hero acts once in every cycle
+        strike(FirstStanding(battle));
+    }
+    return cycles;
+}
+
+void Report(benchmark::State &state, std::int64_t cycles)
+{
+    state.counters["per_cycle"] = benchmark::Counter(double(cycles), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["cycles_per_battle"] = double(cycles) / double(state.iterations());
+}
+
+void BattleEngineAlone(benchmark::State &state)
+{
+    Campaign campaign;
+    NoWindow output;
+    Battle battle(campaign, output);
+    std::int64_t cycles = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        GatherParty(campaign);
+        battle.LoadQuest(Quest::Orkit);
+        battle.SetUp();
+        battle.NextFighter();
+        state.ResumeTiming();
+        cycles += PlayToTheEnd(battle, [&battle](int slot) {
+            battle.AttackBox.Text = u"Normaali"_s;
+            battle.EnemyClick(slot);
+        });
+    }
+    Report(state, cycles);
+}
+
+void BattleThroughTheWindow(benchmark::State &state)
+{
+    InstantHost host;
+    ModalHost::Install(&host);
+    Campaign campaign;
+    TForm4 window(campaign);
+    std::int64_t cycles = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        GatherParty(campaign);
+        window.Engine().LoadQuest(Quest::Orkit);
+        window.ShowModal(); // sets the battle up and returns at once
+        window.show();
+        state.ResumeTiming();
+        cycles += PlayToTheEnd(window.Engine(), [&window](int slot) {
+            Q_EMIT window.Image[SlotCount + slot]->clicked(slot);
+            window.repaint();
+        });
+    }
+    ModalHost::Install(nullptr);
+    Report(state, cycles);
+}
+
+} // namespace
+
+BENCHMARK(BattleEngineAlone)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BattleThroughTheWindow)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

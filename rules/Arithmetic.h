@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+// Hit points, gold, experience and damage are signed 32-bit. A hand-edited save file can
+// hold any of them at its limit, so every sum and product that could leave the range is
+// taken in 64 bits and held at the limit instead of overflowing.
+[[nodiscard]] constexpr qint32 Saturated(std::int64_t value)
+{
+    return qint32(std::clamp<std::int64_t>(value, std::numeric_limits<qint32>::min(),
+                                           std::numeric_limits<qint32>::max()));
+}
+
+[[nodiscard]] constexpr qint32 SaturatedAdd(qint32 a, std::int64_t b)
+{
+    return Saturated(std::int64_t(a) + b);
+}
+
+[[nodiscard]] constexpr qint32 SaturatedMul(qint32 a, std::int64_t b)
+{
+    return Saturated(std::int64_t(a) * b);
+}
+
+// Strength, shooting, defence and level are 16-bit fields that wrap, as they always have.
+[[nodiscard]] constexpr quint16 Wrapped16(int value)
+{
+    return quint16(value); // conversion to unsigned is modular by definition
+}

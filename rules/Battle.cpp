@@ -1,0 +1,715 @@
+#include "Battle.h"
+
+#include "Arithmetic.h"
+#include "Campaign.h"
+#include "GameState.h"
+#include "Random.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr QStringView HintFight =
+    u"Olet nyt taistelussa. Häviät jos sankarisi kuolee. Jos taistelet valitse miekka, jos suojaudut, valitse kilpi.";
+constexpr QStringView HintItemsAndSpells =
+    u"Voit käyttää tavaroita valitsemalla tavaran ja painamalla reppua. Voit myös käyttää taikoja valitsemalla "
+    u"taian ja painamalla pullon kuvaa.";
+constexpr QStringView AlreadyDead = u"Se on jo kuollut!";
+constexpr QStringView UnknownAttack = u"Et osaa valitsemaasi hyökkäystä!";
+constexpr QStringView Missed = u"Et osunut! Ei vahinkoa!";
+constexpr QStringView EnemyDied = u"Vihollinen kuoli!";
+constexpr QStringView Defends = u" puolustautuu ja saa +2 suojausta!";
+constexpr QStringView YouDied = u"Kuolit taistelussa.";
+constexpr QStringView GoldSuffix = u" kultaa!";
+constexpr QStringView NoSpellChosen = u"(Valitse taika)";
+
+constexpr int IconStep = 104; // the columns of both rows
+constexpr int FirstColumn = 8;
+constexpr quint16 DefenceBonus = 2;
+constexpr int HighestDifficulty = 3;
+constexpr int HeroicDeedSlot = 3; // where the boss of the heroic deed stands
+
+// Where an enemy's blow lands: the first living fighter in this order.
+constexpr SlotArray<std::array<int, SlotCount>> ScanOrder{{
+    {},
+    {1, 2, 3, 4, 5, 6, 7},
+    {1, 2, 3, 4, 5, 6, 7},
+    {1, 2, 3, 4, 5, 6, 7},
+    {1, 2, 3, 4, 5, 6, 7},
+    {7, 6, 5, 4, 3, 2, 1},
+    {7, 6, 5, 4, 3, 2, 1},
+    {7, 6, 5, 4, 3, 2, 1},
+}};
+
+// The step after the heroic deed, by the difficulty it was won at.
+struct DifficultyStep
+{
+    quint8 next;
+    QStringView message;
+};
+constexpr std::array<DifficultyStep, HighestDifficulty + 1> DifficultySteps{{
+    {},
+    {2, u"Pääsit vaikeustasolle 2! Viholliset muuttuvat nyt paljon voimakkaammiksi, joten ole varovainen..!"},
+    {3, u"Pääset vaikeustasolle 3! Tämä on viimeinen vaikeustaso! Jos voitat Hanarudin tällä vaikeustasolla, olet "
+        u"voittanut pelin pahimman vastustajan."},
+    {3, u"Voitit Hanarudin viimeisellä vaikeustasolla, onneksi olkoon!"},
+}};
+
+constexpr std::array<Item, 4> UniqueFinds{Item::FaradinMiekka, Item::FaradinSormus, Item::FaradinKilpi,
+                                          Item::FaradinMedaljonki};
+constexpr std::array<QStringView, 4> FindMessages{
+    u"Kun tutkit vihollisten tavaroita, huomasit jotain erikoista.. Löysit FARADIN MIEKAN!!!",
+    u"Kun tutkit vihollisten tavaroita, huomasit jotain erikoista.. Löysit FARADIN SORMUKSEN!!!",
+    u"Kun tutkit vihollisten tavaroita, huomasit jotain erikoista.. Löysit FARADIN KILVEN!!!",
+    u"Kun tutkit vihollisten tavaroita, huomasit jotain erikoista.. Löysit FARADIN MEDALJONGIN!!!",
+};
+
+// The game's one kind of chance roll: a draw of 0..9 that comes up 9.
+bool OneInTen()
+{
+    return GameRandom().Random(10) == 9;
+}
+
+int IndexOfName(const QStringList &list, QStringView name)
+{
+    for (qsizetype i = 0; i < list.size(); ++i)
+        if (list[i].compare(name, Qt::CaseInsensitive) == 0)
+            return int(i);
+    return -1;
+}
+
+// The enemy slots an action hits when slot `clicked` is chosen.
+std::pair<int, int> SlotsHit(TargetPattern pattern, int clicked)
+{
+    const int first = std::clamp(clicked + pattern.offset, 1, SlotCount + 1 - pattern.width);
+    return {first, first + pattern.width - 1};
+}
+
+} // namespace
+
+bool ChoiceBox::Contains(QStringView name) const
+{
+    return IndexOfName(Items, name) >= 0;
+}
+
+void ChoiceBox::RemoveFirst(QStringView name)
+{
+    if (const int index = IndexOfName(Items, name); index >= 0)
+        Items.removeAt(index);
+}
+
+Battle::Battle(Campaign &campaign, BattleOutput &output) : m_campaign(campaign), m_output(output)
+{
+    for (BarState &bar : Bars)
+        bar.Visible = false;
+    Bars[HeroSlot].Visible = Bars[FirstEnemyNumber].Visible = true;
+    PictureShown[HeroSlot] = PictureShown[FirstEnemyNumber] = true;
+}
+
+// ---------------------------------------------------------------- quest board
+
+void Battle::ClearEnemies()
+{
+    for (int slot = 1; slot <= SlotCount; ++slot) {
+        EnemyPresent[slot] = false;
+        Enemies[slot] = Unit4::TGameCharacter{};
+        Enemies[slot].MaxHenki = 1;
+    }
+}
+
+void Battle::SetEnemy(const QString &name, qint32 hp, quint16 voima, int slot)
+{
+    Unit4::TGameCharacter &enemy = Enemies.at(slot);
+    enemy.Henki = hp;
+    enemy.MaxHenki = hp;
+    enemy.Tyyppi = name;
+    enemy.Voima = voima;
+    enemy.Nimi = name;
+}
+
+void Battle::LoadQuest(Quest quest)
+{
+    const QuestRow &row = RowOf(Quests, quest);
+    ClearEnemies();
+    for (int slot = 1; slot <= SlotCount; ++slot)
+        if (row.enemySlots.Contains(slot)) {
+            SetEnemy(NameOf(row.enemy), row.henki, row.voima, slot);
+            EnemyPresent[slot] = true;
+        }
+    Reward = row.reward;
+    FindChance = row.findChance;
+    VictoryMessage = VictoryMessageText.toString();
+}
+
+int Battle::EnemyKind(int slot) const
+{
+    const std::optional<EnemyType> type = FindEnemy(Enemies.at(slot).Tyyppi);
+    return type ? int(RowIndex(*type)) + 1 : 0;
+}
+
+// ---------------------------------------------------------------- set-up
+
+int Battle::Level() const
+{
+    // A hand-edited difficulty above the last one fights as the last one.
+    return std::clamp<int>(m_campaign.State().Taso, 1, HighestDifficulty);
+}
+
+void Battle::SetUp()
+{
+    // Set before any hint can show: a close asked for meanwhile must not end a battle that
+    // has only begun.
+    BattleOver = false;
+    Label29.clear();
+    Label30.clear();
+    // The names typed since the last load, new game or hire are the ones the battle shows.
+    m_campaign.StoreHeroNames();
+    ScaleEnemies();
+    PictureShown.fill(false);
+    for (BarState &bar : Bars)
+        bar.Visible = false;
+    PictureShown[HeroSlot] = Bars[HeroSlot].Visible = true;
+    CopyParty();
+    AttackMode = false;
+    ClickMode = EnemyClickMode::Status;
+    ShowPictures();
+    ShowHints();
+    ItemBox.Items = m_campaign.State().Tavarat;
+    SpellBox.Items = m_campaign.State().Taiat[4];
+    ApplyUniqueItems();
+    CurrentFighter = 1;
+}
+
+void Battle::ScaleEnemies()
+{
+    const int level = Level();
+    for (Unit4::TGameCharacter &enemy : Enemies) {
+        enemy.Voima = Wrapped16(enemy.Voima * level);
+        enemy.Henki = SaturatedMul(enemy.Henki, level);
+        enemy.MaxHenki = SaturatedMul(enemy.MaxHenki, level);
+    }
+}
+
+void Battle::CopyParty()
+{
+    for (int slot = 1; slot <= SlotCount; ++slot) {
+        const TGameCharacter &hero = m_campaign.State().Heroes[slot];
+        Fighters[slot] = Unit4::TGameCharacter{hero.Henki, hero.MaxHenki, hero.Voima, 0, hero.Suojaus,
+                                               hero.Leveli, hero.Tyyppi, hero.Nimi, hero.Kind};
+        Defending[slot] = false;
+    }
+}
+
+void Battle::ShowPictures()
+{
+    for (int slot = 1; slot <= SlotCount; ++slot) {
+        BarState &bar = Bars[SlotCount + slot];
+        bar.SetMaxHP(Enemies[slot].Henki);
+        EnemyFallen[slot] = false;
+        if (EnemyPresent[slot]) {
+            PictureShown[SlotCount + slot] = bar.Visible = true;
+            bar.SetHP(bar.MaxHP);
+        }
+    }
+    for (int slot = 1; slot <= SlotCount; ++slot) {
+        Unit4::TGameCharacter &fighter = Fighters[slot];
+        if (slot != HeroSlot && fighter.Henki > 0) {
+            PictureShown[slot] = Bars[slot].Visible = true;
+            if (SlotRoles[slot].keepsShooting)
+                fighter.Ampuminen = m_campaign.State().Heroes[slot].Ampuminen;
+        }
+        if (slot == HeroSlot || fighter.Henki > 0) {
+            Bars[slot].SetMaxHP(fighter.MaxHenki);
+            Bars[slot].SetHP(fighter.Henki);
+        }
+    }
+}
+
+void Battle::ShowHints()
+{
+    if (!m_campaign.settings().ShowHints)
+        return;
+    m_output.ShowMessage(HintFight.toString());
+    m_output.ShowMessage(HintItemsAndSpells.toString());
+}
+
+bool Battle::Carries(Item item) const
+{
+    return IndexOfName(m_campaign.State().Tavarat, RowOf(item).name) >= 0;
+}
+
+void Battle::ApplyUniqueItems()
+{
+    const auto livingFighters = [this](auto &&change) {
+        for (int slot = 1; slot <= SlotCount; ++slot)
+            if (Fighters[slot].Henki > 0)
+                change(slot, Fighters[slot]);
+    };
+    // The messages keep their trailing blank so that two of them read as one line.
+    if (Carries(Item::FaradinMiekka)) {
+        livingFighters([](int slot, Unit4::TGameCharacter &fighter) {
+            fighter.Voima = Wrapped16(fighter.Voima + 2);
+            if (SlotRoles[slot].keepsShooting)
+                fighter.Ampuminen = Wrapped16(fighter.Ampuminen + 2);
+        });
+        Label29 = u"Faradin miekka nosti voimaa! "_s;
+    }
+    if (Carries(Item::FaradinSormus)) {
+        // Above the maximum for the battle; a bar cannot show more than full.
+        livingFighters([](int, Unit4::TGameCharacter &fighter) { fighter.Henki = SaturatedAdd(fighter.Henki, 10); });
+        Label29 += u"Faradin sormus nosti henkeä! "_s;
+    }
+    if (Carries(Item::FaradinKilpi)) {
+        livingFighters([](int, Unit4::TGameCharacter &fighter) { fighter.Suojaus = Wrapped16(fighter.Suojaus + 2); });
+        Label30 = u"Faradin kilpi nosti suojausta! "_s;
+    }
+    if (Carries(Item::FaradinMedaljonki)) {
+        // Only enemies that are there: an empty slot's strength would wrap round to 65535.
+        for (int slot = 1; slot <= SlotCount; ++slot) {
+            Unit4::TGameCharacter &enemy = Enemies[slot];
+            if (!EnemyPresent[slot])
+                continue;
+            enemy.Voima = Wrapped16(enemy.Voima - Level());
+            if (enemy.Voima == 0)
+                enemy.Voima = 1;
+        }
+        Label30 += u"Faradin medaljonki heikensi vihollisia! "_s;
+    }
+}
+
+// ---------------------------------------------------------------- turns
+
+bool Battle::EnemyCanAct(int slot) const
+{
+    return EnemyPresent[slot] && Enemies[slot].Henki > 0;
+}
+
+bool Battle::IsActingCaster() const
+{
+    return CurrentFighter <= SlotCount && IsCaster(CurrentFighter, Fighters[CurrentFighter].Kind);
+}
+
+void Battle::ScanParty()
+{
+    // Only the living act: a hand-edited negative life counts as fallen.
+    for (int slot = 1; slot <= SlotCount; ++slot)
+        if (slot == CurrentFighter) {
+            if (Fighters[slot].Henki > 0)
+                break;
+            CurrentFighter = quint8(slot + 1);
+        }
+}
+
+void Battle::NextFighter()
+{
+    if (Fighters[HeroSlot].Henki <= 0)
+        return;
+    ScanParty();
+    for (int slot = 1; slot <= SlotCount && CurrentFighter > SlotCount; ++slot)
+        if (CurrentFighter == SlotCount + slot) {
+            if (EnemyCanAct(slot))
+                break;
+            CurrentFighter = quint8(FirstEnemyNumber + slot);
+        }
+    // Past the last enemy: the party's turn again. Right after enemy 7 has acted it still can,
+    // and the enemy phase hands the turn back itself.
+    if (CurrentFighter > FighterNumbers - 1 && !EnemyCanAct(SlotCount)) {
+        CurrentFighter = 1;
+        ScanParty();
+    }
+    if (CurrentFighter <= SlotCount)
+        SetAttackBase();
+    PrepareTurn();
+}
+
+void Battle::SetAttackBase()
+{
+    const Unit4::TGameCharacter &fighter = Acting();
+    AttackBase = IsArcher(CurrentFighter, fighter.Kind) ? fighter.Ampuminen : fighter.Voima;
+}
+
+void Battle::PrepareTurn()
+{
+    const int n = CurrentFighter;
+    if (n <= SlotCount)
+        IconLeft = FirstColumn + IconStep * (n - 1);
+    SpellChoiceShown = false;
+    SpellBox.Text = NoSpellChosen.toString();
+    const bool caster = IsActingCaster();
+    // Casters start as they ended their last turn; everyone else ready to attack.
+    const bool attackMode = caster ? m_campaign.State().ViimeksiH[n] : n <= SlotCount ? true : AttackMode;
+    if (attackMode != AttackMode)
+        ToggleAttackMode();
+    if (caster && !m_campaign.State().ViimeksiTaika[n].isEmpty())
+        SpellBox.Text = m_campaign.State().ViimeksiTaika[n];
+    if (n <= SlotCount && !m_campaign.State().Viimeksi[n].isEmpty())
+        AttackBox.Text = m_campaign.State().Viimeksi[n];
+    PendingSpell.clear();
+    if (caster) {
+        SpellChoiceShown = true;
+        SpellBox.Items = m_campaign.State().Taiat[n];
+    }
+    if (n <= SlotCount)
+        AttackBox.Items = m_campaign.State().Hyokkaykset[n];
+    if (n <= SlotCount && AttackMode)
+        Bevel1Left = IconLeft;
+}
+
+void Battle::EndTurn()
+{
+    RefreshAllBars();
+    if (IsActingCaster()) {
+        const int slot = CurrentFighter;
+        const bool attackMode = AttackMode;
+        m_campaign.Update([&](GameState &state) { state.ViimeksiH[slot] = attackMode; });
+    }
+    const int old = CurrentFighter;
+    CurrentFighter = quint8(old + 1);
+    NextFighter();
+    if (old <= SlotCount && CurrentFighter > SlotCount) {
+        EnemyPhase();
+        for (int slot = 1; slot <= SlotCount; ++slot)
+            if (Defending[slot]) {
+                Fighters[slot].Suojaus = Wrapped16(Fighters[slot].Suojaus - DefenceBonus);
+                Defending[slot] = false;
+            }
+    }
+}
+
+void Battle::RefreshAllBars()
+{
+    for (int slot = 1; slot <= SlotCount; ++slot)
+        if (PictureShown[slot])
+            RefreshBar(slot);
+    for (int slot = 1; slot <= SlotCount; ++slot)
+        RefreshBar(SlotCount + slot);
+}
+
+void Battle::RefreshBar(int number)
+{
+    const qint32 henki = number <= SlotCount ? Fighters.at(number).Henki : Enemies.at(number - SlotCount).Henki;
+    Bars.at(number).SetHP(henki);
+}
+
+// ---------------------------------------------------------------- the player's actions
+
+bool Battle::PlayersTurn() const
+{
+    return !BattleOver && CurrentFighter <= SlotCount;
+}
+
+void Battle::MiekkaKuvaClick()
+{
+    if (PlayersTurn())
+        ToggleAttackMode();
+}
+
+void Battle::ToggleAttackMode()
+{
+    Bevel1Left = IconLeft;
+    PendingSpell.clear();
+    if (CurrentFighter <= SlotCount)
+        SetAttackBase();
+    AttackMode = !AttackMode;
+    ClickMode = AttackMode ? EnemyClickMode::Attack : EnemyClickMode::Status;
+}
+
+void Battle::KilpiKuvaClick()
+{
+    if (!PlayersTurn())
+        return;
+    PendingSpell.clear();
+    Unit4::TGameCharacter &fighter = Acting();
+    fighter.Suojaus = Wrapped16(fighter.Suojaus + DefenceBonus);
+    Defending[CurrentFighter] = true;
+    Label29 = fighter.Nimi + Defends.toString();
+    Label30.clear();
+    EndTurn();
+}
+
+void Battle::EnemyClick(int slot)
+{
+    if (!PlayersTurn())
+        return;
+    switch (ClickMode) {
+    case EnemyClickMode::Attack:
+        Image8Click(slot);
+        break;
+    case EnemyClickMode::SpellTarget:
+    case EnemyClickMode::Status:
+        ShowEnemyStatus(slot);
+        break;
+    }
+}
+
+void Battle::Image8Click(int slot)
+{
+    AttackEnemy(slot);
+}
+
+void Battle::Image1Click(int slot)
+{
+    if (PlayersTurn())
+        ClickFighter(slot);
+}
+
+void Battle::ClickFighter(int slot)
+{
+    const TGameCharacter &hero = m_campaign.State().Heroes.at(slot);
+    const Unit4::TGameCharacter &fighter = Fighters[slot];
+    Label30 = hero.Leveli < MaxLevel ? u"Kokemus: %1/%2, Suojaus: %3"_s.arg(hero.Kokemus).arg(LevelThreshold(hero.Leveli)).arg(fighter.Suojaus)
+                                     : u"Kokemus: %1, Suojaus: %2"_s.arg(hero.Kokemus).arg(fighter.Suojaus);
+    Label29 = FighterStatusText(slot);
+    RefreshBar(slot);
+}
+
+void Battle::ShowEnemyStatus(int slot)
+{
+    Label30.clear();
+    Label29 = EnemyStatusText(slot);
+}
+
+void Battle::AttackEnemy(int slot)
+{
+    if (Enemies.at(slot).Henki < 1) {
+        m_output.ShowMessage(AlreadyDead.toString());
+        return;
+    }
+    if (!ComputeDamage())
+        return;
+    RememberAttack();
+    TargetEnemy = quint8(slot);
+    Label30.clear();
+    if (OneInTen())
+        Label29 = Missed.toString();
+    else
+        ApplyAttack();
+    EndTurn();
+}
+
+bool Battle::ComputeDamage()
+{
+    if (!AttackBox.Contains(AttackBox.Text)) {
+        m_output.ShowMessage(UnknownAttack.toString());
+        return false;
+    }
+    // A name the game does not know (a hand-edited list) hits nothing, for nothing.
+    Damage = 0;
+    if (const std::optional<Attack> attack = FindAttack(AttackBox.Text)) {
+        const AttackRow &row = RowOf(*attack);
+        const std::int64_t halfLife = row.addsHalfLife ? Acting().Henki / 2 : 0;
+        Damage = Saturated(std::int64_t(AttackBase) * row.multiplier + halfLife);
+    }
+    return true;
+}
+
+void Battle::RememberAttack()
+{
+    if (!AttackBox.Contains(AttackBox.Text))
+        return;
+    const int slot = CurrentFighter;
+    const QString attack = AttackBox.Text;
+    m_campaign.Update([&](GameState &state) { state.Viimeksi[slot] = attack; });
+}
+
+void Battle::ApplyAttack()
+{
+    const std::optional<Attack> attack = FindAttack(AttackBox.Text);
+    if (!attack)
+        return;
+    const AttackRow &row = RowOf(*attack);
+    HitPattern(row.targets, TargetEnemy);
+    // The cost falls on whoever attacked, and before a victory writes the party back, so a
+    // fighter felled by his own blow does not come home as he was before it.
+    Unit4::TGameCharacter &attacker = Acting();
+    if (row.cost == AttackCost::LoseHenki)
+        attacker.Henki = SaturatedAdd(attacker.Henki, -CostlyAttackHenki);
+    else if (row.cost == AttackCost::HalveHenki)
+        attacker.Henki /= 2;
+    Weaken(row.weakening);
+    if (attacker.Henki < 0)
+        attacker.Henki = 0;
+    if (NoEnemyLeft())
+        WinBattle();
+    if (Fighters[HeroSlot].Henki <= 0)
+        LoseBattle();
+}
+
+void Battle::HitPattern(TargetPattern pattern, int clicked)
+{
+    const auto [first, last] = SlotsHit(pattern, clicked);
+    for (int slot = first; slot <= last; ++slot)
+        HitEnemy(slot);
+}
+
+void Battle::Weaken(Weakening weakening)
+{
+    for (Unit4::TGameCharacter &enemy : Enemies)
+        if (weakening.by > 0 && enemy.Voima > weakening.above)
+            enemy.Voima = Wrapped16(enemy.Voima - weakening.by);
+}
+
+void Battle::HitEnemy(int slot)
+{
+    Unit4::TGameCharacter &enemy = Enemies[slot];
+    if (enemy.Henki <= 0)
+        return;
+    RollCritical();
+    enemy.Henki = SaturatedAdd(enemy.Henki, -std::int64_t(Damage));
+    if (enemy.Henki <= 0) {
+        enemy.Henki = 0;
+        Label30 = EnemyDied.toString();
+        EnemyFallen[slot] = true;
+    }
+    AfterHit();
+}
+
+void Battle::RollCritical()
+{
+    Label30.clear();
+    // The doubled damage stays for the rest of the action.
+    if (OneInTen()) {
+        Damage = SaturatedMul(Damage, 2);
+        Label29 = u"Critical hit! Teit %1 vahinkoa!"_s.arg(Damage);
+    } else {
+        Label29 = u"Teit %1 vahinkoa!"_s.arg(Damage);
+    }
+}
+
+void Battle::AfterHit()
+{
+    if (CurrentFighter <= SlotCount) {
+        const int slot = CurrentFighter;
+        const qint32 gain = AttackBase;
+        m_campaign.Update([&](GameState &state) {
+            state.Heroes[slot].Kokemus = SaturatedAdd(state.Heroes[slot].Kokemus, gain);
+        });
+        RefreshBar(slot);
+    }
+    for (int slot = 1; slot <= SlotCount; ++slot)
+        RefreshBar(SlotCount + slot);
+}
+
+bool Battle::NoEnemyLeft() const
+{
+    for (int slot = 1; slot <= SlotCount; ++slot)
+        if (EnemyPresent[slot] && Enemies[slot].Henki != 0)
+            return false;
+    return true;
+}
+
+QString Battle::EnemyStatusText(int slot) const
+{
+    const Unit4::TGameCharacter &enemy = Enemies.at(slot);
+    return u"Henki: %1/%2,Tyyppi: %3, Voima: %4"_s.arg(enemy.Henki).arg(enemy.MaxHenki).arg(enemy.Tyyppi).arg(enemy.Voima);
+}
+
+QString Battle::FighterStatusText(int slot) const
+{
+    const Unit4::TGameCharacter &fighter = Fighters.at(slot);
+    return fighter.Nimi
+           + u": Henki %1/%2, Tyyppi: %3, Voima: %4"_s.arg(fighter.Henki).arg(fighter.MaxHenki).arg(fighter.Tyyppi).arg(
+               fighter.Voima);
+}
+
+// ---------------------------------------------------------------- the enemies
+
+void Battle::EnemyPhase()
+{
+    for (int slot = 1; slot <= SlotCount && Fighters[HeroSlot].Henki > 0; ++slot)
+        if (EnemyCanAct(slot))
+            EnemyAct(slot);
+    CurrentFighter = 1;
+    NextFighter();
+}
+
+void Battle::EnemyAct(int slot)
+{
+    if (!OneInTen())
+        for (int target : ScanOrder[slot])
+            if (EnemyStrike(slot, target))
+                break;
+    EndTurn();
+    if (Fighters[HeroSlot].Henki <= 0)
+        LoseBattle();
+}
+
+bool Battle::EnemyStrike(int enemySlot, int slot)
+{
+    Unit4::TGameCharacter &fighter = Fighters[slot];
+    if (fighter.Henki <= 0)
+        return false;
+    const bool critical = OneInTen();
+    int blow = std::max(int(Enemies[enemySlot].Voima) - int(fighter.Suojaus), 1);
+    if (critical)
+        blow *= 2;
+    fighter.Henki = std::max(fighter.Henki - blow, 0);
+    RefreshBar(slot);
+    return true;
+}
+
+// ---------------------------------------------------------------- the outcome
+
+void Battle::WinBattle()
+{
+    m_output.ShowMessage(VictoryMessage);
+    WriteBack();
+    m_output.ShowMessage(QString::number(Reward) + GoldSuffix.toString());
+    const qint32 reward = Reward;
+    const QStringList carried = ItemBox.Items; // the potions used are gone
+    m_campaign.Update([&](GameState &state) {
+        state.Rahat = SaturatedAdd(state.Rahat, reward);
+        for (int slot = 1; slot <= SlotCount; ++slot)
+            if (slot != HeroSlot)
+                state.Occupied[slot] = state.Heroes[slot].Henki >= 1;
+        state.Tavarat = carried;
+    });
+    if (FindEnemy(Enemies[HeroicDeedSlot].Tyyppi) == EnemyType::Hanarud)
+        StepUpDifficulty();
+    FindUniqueItem();
+    BattleOver = true;
+    m_output.RequestClose();
+}
+
+void Battle::WriteBack()
+{
+    for (Unit4::TGameCharacter &fighter : Fighters)
+        fighter.Henki = std::min(fighter.Henki, fighter.MaxHenki);
+    m_campaign.Update([this](GameState &state) {
+        for (int slot = 1; slot <= SlotCount; ++slot)
+            state.Heroes[slot].Henki = Fighters[slot].Henki;
+    });
+}
+
+void Battle::StepUpDifficulty()
+{
+    const DifficultyStep &step = DifficultySteps[Level()];
+    // A hand-edited difficulty above the last one stays as it is.
+    m_campaign.Update([&step](GameState &state) {
+        if (state.Taso < HighestDifficulty)
+            state.Taso = step.next;
+    });
+    m_output.ShowMessage(step.message.toString());
+}
+
+void Battle::FindUniqueItem()
+{
+    GameRandom().Randomize();
+    const int roll = GameRandom().Random(100) + 1;
+    if (roll > FindChance)
+        return;
+    const int found = GameRandom().Random(int(UniqueFinds.size()));
+    const Item item = UniqueFinds[found];
+    // Found again, it shows its message but adds no second copy.
+    if (!Carries(item))
+        m_campaign.Update([item](GameState &state) { state.Tavarat.append(NameOf(item)); });
+    m_output.ShowMessage(FindMessages[found].toString());
+}
+
+void Battle::LoseBattle()
+{
+    m_output.ShowMessage(YouDied.toString());
+    m_campaign.ResetGame();
+    BattleOver = true;
+    m_output.RequestClose();
+}

@@ -1,0 +1,186 @@
+#pragma once
+
+#include "Catalogues.h"
+#include "Quests.h"
+#include "Roles.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+class Campaign;
+
+namespace Unit4 {
+
+// One fighter in battle. The battle works on these copies, so potions, defence and the
+// unique items change nothing outside it.
+struct TGameCharacter
+{
+    qint32 Henki = 0;
+    qint32 MaxHenki = 0;
+    quint16 Voima = 0;
+    quint16 Ampuminen = 0;
+    quint16 Suojaus = 0;
+    quint16 Leveli = 0;
+    QString Tyyppi;
+    QString Nimi;
+    FighterKind Kind = FighterKind::Other;
+};
+
+} // namespace Unit4
+
+// What the battle asks of its window; the rest the window reads from the battle's fields.
+class BattleOutput
+{
+public:
+    virtual ~BattleOutput() = default;
+    // A message box, shown over the battle as it stands; returns when the player has answered.
+    virtual void ShowMessage(const QString &text) = 0;
+    // The battle is over: the window closes once the click that ended it has run its course.
+    virtual void RequestClose() = 0;
+};
+
+// What a click on an enemy picture does.
+enum class EnemyClickMode { Status, Attack, SpellTarget };
+
+// An HP bar as the window shows it: the value is kept within 0 .. MaxHP when written, and
+// MaxHP never falls below 1.
+struct BarState
+{
+    qint32 MaxHP = 1;
+    qint32 HP = 1;
+    bool Visible = false;
+
+    void SetMaxHP(qint32 value) { MaxHP = value < 1 ? 1 : value; }
+    void SetHP(qint32 value) { HP = value > MaxHP ? MaxHP : value < 0 ? 0 : value; }
+};
+
+// A drop-down box of the battle: the entries the rules put there and the text shown, which
+// the player may also type.
+struct ChoiceBox
+{
+    QStringList Items;
+    QString Text;
+
+    // Whole names, letter case ignored, as every list of the game is searched.
+    [[nodiscard]] bool Contains(QStringView name) const;
+    void RemoveFirst(QStringView name);
+};
+
+// The fighter numbers: 1..7 the party's roster slots in the top row, 8..14 the enemy
+// slots 1..7 in the bottom row.
+inline constexpr int FighterNumbers = 14;
+inline constexpr int FirstEnemyNumber = SlotCount + 1;
+
+// One campaign battle: the party against a group of up to seven enemies, turn by turn. The
+// window shows these fields and passes the player's clicks to the handlers below; every
+// change to the game itself goes through the campaign.
+class Battle
+{
+public:
+    Battle(Campaign &campaign, BattleOutput &output);
+
+    // Written by the quest board before the battle starts.
+    void ClearEnemies();
+    void SetEnemy(const QString &name, qint32 hp, quint16 voima, int slot);
+    // Every slot emptied, then the quest's group with its base values, its reward, its find
+    // chance and the victory message.
+    void LoadQuest(Quest quest);
+
+    // Sets the battle up as the window opens, up to the first turn; the hints come as
+    // message boxes. NextFighter then gives the first turn.
+    void SetUp();
+    void NextFighter();
+
+    // The player's actions.
+    void MiekkaKuvaClick();
+    void KilpiKuvaClick();
+    void EnemyClick(int slot); // Image8 .. Image14, by the click mode
+    void Image1Click(int slot); // Image1 .. Image7
+
+    [[nodiscard]] int EnemyKind(int slot) const; // 1..10; 0 for an empty slot
+    [[nodiscard]] QString EnemyStatusText(int slot) const;
+    [[nodiscard]] QString FighterStatusText(int slot) const;
+
+    SlotArray<Unit4::TGameCharacter> Fighters{};
+    SlotArray<Unit4::TGameCharacter> Enemies{};
+    SlotArray<bool> EnemyPresent{};
+    SlotArray<bool> Defending{};
+    quint8 CurrentFighter = 1;
+    bool BattleOver = true; // no battle yet: nothing to refuse a close for
+    qint32 AttackBase = 0;
+    qint32 IconLeft = 8;
+    QString PendingSpell;
+    qint32 Damage = 0;
+    quint8 TargetEnemy = 0;
+    qint32 Reward = 0;
+    qint32 FindChance = 0;
+    QString VictoryMessage;
+
+    // What the window shows.
+    QString Label29, Label30; // the two message lines
+    bool AttackMode = false;   // the line under the sword
+    qint32 Bevel1Left = 0;
+    EnemyClickMode ClickMode = EnemyClickMode::Status;
+    bool SpellChoiceShown = false; // the flask icon and the spell box
+    ChoiceBox ItemBox{{}, QStringLiteral("(Valitse tavara)")};
+    ChoiceBox AttackBox{{}, QStringLiteral("Normaali")};
+    ChoiceBox SpellBox{{}, QStringLiteral("(Valitse taika)")};
+    std::array<BarState, FighterNumbers + 1> Bars{};       // by fighter number
+    std::array<bool, FighterNumbers + 1> PictureShown{};   // by fighter number
+    SlotArray<bool> EnemyFallen{};                         // the enemy's picture shows it fallen
+
+private:
+    // Turns
+    [[nodiscard]] bool PlayersTurn() const; // clicks count only then
+    void ToggleAttackMode();
+    void PrepareTurn();
+    void EndTurn();
+    void SetAttackBase();
+    void ScanParty();
+    [[nodiscard]] bool EnemyCanAct(int slot) const;
+    [[nodiscard]] bool IsActingCaster() const;
+
+    // Weapon actions
+    void Image8Click(int slot);
+    void AttackEnemy(int slot);
+    bool ComputeDamage();
+    void RememberAttack();
+    void ApplyAttack();
+    void HitEnemy(int slot);
+    void HitPattern(TargetPattern pattern, int clicked);
+    void RollCritical();
+    void AfterHit();
+    void Weaken(Weakening weakening);
+    void ShowEnemyStatus(int slot);
+    void ClickFighter(int slot);
+    void RefreshBar(int number);
+    void RefreshAllBars();
+    [[nodiscard]] bool NoEnemyLeft() const;
+
+    // Enemies and the outcome
+    void EnemyPhase();
+    void EnemyAct(int slot);
+    bool EnemyStrike(int enemySlot, int slot);
+    void WinBattle();
+    void WriteBack();
+    void StepUpDifficulty();
+    void FindUniqueItem();
+    void LoseBattle();
+
+    // Set-up
+    void ScaleEnemies();
+    void CopyParty();
+    void ShowPictures();
+    void ShowHints();
+    void ApplyUniqueItems();
+    [[nodiscard]] bool Carries(Item item) const;
+
+    [[nodiscard]] Unit4::TGameCharacter &Acting() { return Fighters[CurrentFighter]; }
+    [[nodiscard]] int Level() const;
+
+    Campaign &m_campaign;
+    BattleOutput &m_output;
+};

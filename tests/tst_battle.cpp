@@ -1,0 +1,579 @@
+#include "Battle.h"
+#include "Campaign.h"
+#include "ScriptedRandom.h"
+#include "TestFiles.h"
+
+#include <QTest>
+
+#include <limits>
+#include <set>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The window's side of the battle: what it was asked to show, and whether to close.
+struct RecordingOutput final : BattleOutput
+{
+    void ShowMessage(const QString &text) override { messages.append(text); }
+    void RequestClose() override { ++closeRequests; }
+    QStringList messages;
+    int closeRequests = 0;
+};
+
+TGameCharacter Fighter(qint32 henki, quint16 voima, quint16 suojaus, const QString &tyyppi, quint16 ampuminen = 0)
+{
+    TGameCharacter fighter{henki, henki, 0, voima, ampuminen, suojaus, 1, {}, {}};
+    fighter.SetTyyppi(tyyppi);
+    return fighter;
+}
+
+// A campaign with the hero alone, hints off, and a battle over it drawing from a script.
+struct Fixture
+{
+    Fixture()
+    {
+        campaign.NewGame();
+        campaign.EditSettings([](Settings &settings) { settings.ShowHints = false; });
+    }
+
+    void Hire(int slot, const TGameCharacter &fighter, QStringList attacks = {u"Normaali"_s})
+    {
+        campaign.Update([&](GameState &state) {
+            state.Heroes[slot] = fighter;
+            state.Occupied[slot] = true;
+            state.Hyokkaykset[slot] = attacks;
+        });
+    }
+
+    // One enemy group of the same kind in the listed slots.
+    void Enemies(std::initializer_list<int> group, qint32 henki, quint16 voima)
+    {
+        battle.ClearEnemies();
+        for (int slot : group) {
+            battle.SetEnemy(u"Örkki"_s, henki, voima, slot);
+            battle.EnemyPresent[slot] = true;
+        }
+        battle.Reward = 100;
+        battle.VictoryMessage = VictoryMessageText.toString();
+    }
+
+    void Begin()
+    {
+        battle.SetUp();
+        battle.NextFighter();
+    }
+
+    // Every fighter before `slot` defends, so that `slot` has the turn.
+    void PassTurnsUntil(int slot)
+    {
+        while (battle.CurrentFighter != slot)
+            battle.KilpiKuvaClick();
+    }
+
+    void Attack(const QString &attack, int enemySlot)
+    {
+        battle.AttackBox.Text = attack;
+        if (!battle.AttackMode)
+            battle.MiekkaKuvaClick();
+        battle.EnemyClick(enemySlot);
+    }
+
+    [[nodiscard]] const GameState &State() const { return campaign.State(); }
+
+    ScriptedRandom random;
+    ScopedRandomSource inPlace{random};
+    Campaign campaign;
+    RecordingOutput output;
+    Battle battle{campaign, output};
+};
+
+const QString Victory = VictoryMessageText.toString();
+
+} // namespace
+
+class TestBattle : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { UseTemporaryUserFolders(); }
+    void heroAloneAgainstSevenOrcs();
+    void enemyBlow_data();
+    void enemyBlow();
+    void scanOrder_data();
+    void scanOrder();
+    void attacks_data();
+    void attacks();
+    void criticalDoublesTheRestOfTheAttack();
+    void defenceLastsOneEnemyPhase();
+    void fallenFighterNeitherActsNorIsStruck();
+    void victoryWritesBack();
+    void heroicDeed_data();
+    void heroicDeed();
+    void uniqueItemFind_data();
+    void uniqueItemFind();
+    void berserkWinsThenTheHeroDies();
+    void ownBlowFellsTheBarbarianBeforeTheVictory();
+    void scaling_data();
+    void scaling();
+    void setUpTakesTheTypedNames();
+    void castersAloneStartAsTheyEnded();
+    void handEditedValuesNeverOverflow();
+};
+
+void TestBattle::heroAloneAgainstSevenOrcs()
+{
+    Fixture f;
+    f.battle.LoadQuest(Quest::Orkit);
+    f.Begin();
+    QCOMPARE(f.battle.CurrentFighter, quint8(3));
+    for (int number = 1; number <= FighterNumbers; ++number)
+        QCOMPARE(f.battle.PictureShown[number], number == HeroSlot || number > SlotCount);
+    QVERIFY(f.battle.AttackMode); // the hero starts ready to attack
+    QCOMPARE(f.battle.IconLeft, 216);
+    QCOMPARE(f.battle.AttackBase, 10);
+
+    f.battle.EnemyClick(1);
+
+    QCOMPARE(f.battle.Enemies[1].Henki, 15);
+    QCOMPARE(f.battle.Label29, u"Teit 10 vahinkoa!"_s);
+    QCOMPARE(f.State().Heroes[HeroSlot].Kokemus, 10);
+    // Each of the seven orcs struck once, for the least a blow does, and the hero has the turn again.
+    QCOMPARE(f.battle.Fighters[HeroSlot].Henki, 63);
+    QCOMPARE(f.battle.Bars[HeroSlot].HP, 63);
+    QCOMPARE(f.battle.CurrentFighter, quint8(3));
+    // The miss and critical rolls of the hero, then each orc's idle and critical rolls.
+    QCOMPARE(f.random.asked, QList<int>(2 + 2 * 7, 10));
+    QVERIFY(f.output.messages.isEmpty());
+}
+
+void TestBattle::enemyBlow_data()
+{
+    QTest::addColumn<int>("voima");
+    QTest::addColumn<int>("suojaus");
+    QTest::addColumn<bool>("critical");
+    QTest::addColumn<int>("loss");
+    QTest::newRow("weaker than the defence") << 4 << 8 << false << 1;
+    QTest::newRow("weaker, critical") << 4 << 8 << true << 2;
+    QTest::newRow("stronger") << 20 << 8 << false << 12;
+    QTest::newRow("stronger, critical") << 20 << 8 << true << 24;
+    QTest::newRow("no strength at all") << 0 << 0 << false << 1;
+}
+
+void TestBattle::enemyBlow()
+{
+    QFETCH(int, voima);
+    QFETCH(int, suojaus);
+    QFETCH(bool, critical);
+    QFETCH(int, loss);
+    Fixture f;
+    f.campaign.Update([&](GameState &state) { state.Heroes[HeroSlot].Suojaus = quint16(suojaus); });
+    f.Enemies({1}, 1000, quint16(voima));
+    f.Begin();
+    f.random.Queue(10, {0, 0, 0, critical ? 9 : 0}); // hero: no miss, no critical; enemy: acts
+    f.Attack(u"Normaali"_s, 1);
+    QCOMPARE(f.battle.Fighters[HeroSlot].Henki, 70 - loss);
+}
+
+void TestBattle::scanOrder_data()
+{
+    QTest::addColumn<int>("enemySlot");
+    QTest::addColumn<QList<int>>("party");
+    QTest::addColumn<int>("struck");
+    QTest::newRow("left enemies strike from the left") << 1 << QList<int>{1, 3} << 1;
+    QTest::newRow("slot 4 too") << 4 << QList<int>{3, 7} << 3;
+    QTest::newRow("right enemies strike from the right") << 5 << QList<int>{1, 3} << 3;
+    QTest::newRow("slot 7") << 7 << QList<int>{2, 3, 6} << 6;
+}
+
+void TestBattle::scanOrder()
+{
+    QFETCH(int, enemySlot);
+    QFETCH(QList<int>, party);
+    QFETCH(int, struck);
+    Fixture f;
+    for (int slot : party)
+        if (slot != HeroSlot)
+            f.Hire(slot, Fighter(50, 5, 0, TypeName(SlotRoles[slot].resetKind)));
+    f.Enemies({enemySlot}, 1000, 10);
+    f.Begin();
+    for (int i = 0; i < party.size(); ++i)
+        f.battle.KilpiKuvaClick();
+    for (int slot = 1; slot <= SlotCount; ++slot)
+        QCOMPARE(f.battle.Fighters[slot].Henki < f.State().Heroes[slot].Henki, slot == struck);
+}
+
+void TestBattle::attacks_data()
+{
+    QTest::addColumn<int>("attacker");
+    QTest::addColumn<QString>("attack");
+    QTest::addColumn<int>("clicked");
+    QTest::addColumn<QList<int>>("hit");
+    QTest::addColumn<int>("damage");
+    QTest::addColumn<int>("attackerHenki"); // after the cost, from 50
+    QTest::addColumn<int>("weakened");      // enemies of strength 11 are left with this
+
+    using L = QList<int>;
+    QTest::newRow("Normaali") << 1 << u"Normaali"_s << 4 << L{4} << 12 << 50 << 11;
+    QTest::newRow("Charge") << 1 << u"Charge"_s << 4 << L{4} << 24 << 50 << 11;
+    QTest::newRow("Berserk") << 1 << u"Berserk"_s << 4 << L{4} << 36 << 30 << 11;
+    QTest::newRow("Kamikaze") << 1 << u"Kamikaze"_s << 4 << L{4} << 12 + 25 << 25 << 11;
+    QTest::newRow("Heavy Hit") << 7 << u"Heavy Hit"_s << 4 << L{4} << 40 << 30 << 11;
+    QTest::newRow("Multi Hit on slot 6") << 7 << u"Multi Hit"_s << 6 << L{5, 6, 7} << 20 << 30 << 11;
+    QTest::newRow("Multi Hit on slot 1") << 7 << u"Multi Hit"_s << 1 << L{1, 2, 3} << 20 << 30 << 11;
+    QTest::newRow("Whirling Death on slot 2") << 7 << u"Whirling Death"_s << 2 << L{2, 3, 4, 5} << 40 << 30 << 11;
+    QTest::newRow("Whirling Death on slot 7") << 7 << u"Whirling Death"_s << 7 << L{4, 5, 6, 7} << 40 << 30 << 11;
+    QTest::newRow("Fast Arrow") << 5 << u"Fast Arrow"_s << 3 << L{3} << 30 << 50 << 9;
+    QTest::newRow("Poison Cloud-Arrow") << 5 << u"Poison Cloud-Arrow"_s << 3 << L{3} << 15 << 50 << 11;
+    QTest::newRow("Multi Arrow on slot 7") << 5 << u"Multi Arrow"_s << 7 << L{5, 6, 7} << 15 << 50 << 11;
+    // A hand-edited list: the cost is the attacker's, whoever stands in slot 7.
+    QTest::newRow("Heavy Hit from slot 1") << 1 << u"Heavy Hit"_s << 4 << L{4} << 24 << 30 << 11;
+    // An attack the game does not know hits nothing, for nothing.
+    QTest::newRow("unknown attack") << 1 << u"Tulimyrsky"_s << 4 << L{} << 0 << 50 << 11;
+}
+
+void TestBattle::attacks()
+{
+    QFETCH(int, attacker);
+    QFETCH(QString, attack);
+    QFETCH(int, clicked);
+    QFETCH(QList<int>, hit);
+    QFETCH(int, damage);
+    QFETCH(int, attackerHenki);
+    QFETCH(int, weakened);
+    Fixture f;
+    const std::array<TGameCharacter, 3> fighters{Fighter(50, 12, 0, u"Soturi"_s), Fighter(50, 5, 0, u"Jousimies"_s, 15),
+                                                 Fighter(50, 20, 0, u"Barbaari"_s)};
+    f.Hire(attacker, fighters[attacker == 1 ? 0 : attacker == 5 ? 1 : 2], {u"Normaali"_s, attack});
+    f.Enemies({1, 2, 3, 4, 5, 6, 7}, 1000, 11);
+    f.battle.Enemies[6].Voima = 10;
+    f.Begin();
+    f.battle.Damage = 99; // what an earlier action left behind
+    f.PassTurnsUntil(attacker);
+    const int base = f.battle.AttackBase;
+    // No miss, no critical on any hit, and then every enemy idles for once.
+    f.random.Queue(10, {0});
+    for (qsizetype i = 0; i < hit.size(); ++i)
+        f.random.Queue(10, {0});
+    f.random.Queue(10, {9, 9, 9, 9, 9, 9, 9});
+    f.Attack(attack, clicked);
+
+    const std::set<int> struck(hit.cbegin(), hit.cend());
+    for (int slot = 1; slot <= SlotCount; ++slot)
+        QCOMPARE(f.battle.Enemies[slot].Henki, struck.count(slot) ? 1000 - damage : 1000);
+    QCOMPARE(f.battle.Damage, damage);
+    QCOMPARE(f.battle.Fighters[attacker].Henki, attackerHenki);
+    QCOMPARE(f.battle.Enemies[1].Voima, quint16(weakened));
+    QCOMPARE(f.battle.Enemies[6].Voima, quint16(10)); // not above 10: untouched
+    // Experience: the attacker's base for every enemy hit.
+    QCOMPARE(f.State().Heroes[attacker].Kokemus, base * int(hit.size()));
+    QCOMPARE(f.State().Viimeksi[attacker], attack);
+}
+
+void TestBattle::criticalDoublesTheRestOfTheAttack()
+{
+    Fixture f;
+    f.Hire(5, Fighter(50, 5, 0, u"Jousimies"_s, 12), {u"Multi Arrow"_s});
+    f.Enemies({3, 4, 5}, 1000, 1);
+    f.Begin();
+    f.PassTurnsUntil(5);
+    f.random.Queue(10, {0, 9, 0, 0}); // no miss, then a critical on the first enemy only
+    f.Attack(u"Multi Arrow"_s, 3);
+    for (int slot : {3, 4, 5})
+        QCOMPARE(f.battle.Enemies[slot].Henki, 1000 - 24);
+    QCOMPARE(f.battle.Label29, u"Teit 24 vahinkoa!"_s); // the last hit's line
+    QCOMPARE(f.State().Heroes[5].Kokemus, 36);
+}
+
+void TestBattle::defenceLastsOneEnemyPhase()
+{
+    Fixture f;
+    f.Enemies({1}, 1000, 12);
+    f.Begin();
+    f.battle.KilpiKuvaClick();
+    QCOMPARE(f.battle.Fighters[HeroSlot].Henki, 70 - 2); // 12 against 8 + 2
+    QCOMPARE(f.battle.Fighters[HeroSlot].Suojaus, quint16(8));
+    QVERIFY(!f.battle.Defending[HeroSlot]);
+    QCOMPARE(f.battle.Label29, u"Sankari puolustautuu ja saa +2 suojausta!"_s);
+    f.Attack(u"Normaali"_s, 1);
+    QCOMPARE(f.battle.Fighters[HeroSlot].Henki, 68 - 4);
+}
+
+void TestBattle::fallenFighterNeitherActsNorIsStruck()
+{
+    Fixture f;
+    f.Hire(1, Fighter(3, 5, 0, u"Soturi"_s));
+    f.Enemies({1}, 1000, 10);
+    f.Begin();
+    f.battle.KilpiKuvaClick(); // the warrior
+    f.battle.KilpiKuvaClick(); // the hero; the orc fells the warrior
+    QCOMPARE(f.battle.Fighters[1].Henki, 0);
+    QCOMPARE(f.battle.Bars[1].HP, 0);
+    QVERIFY(f.battle.PictureShown[1]); // he stays in his place
+    QCOMPARE(f.battle.CurrentFighter, quint8(HeroSlot));
+    f.Attack(u"Normaali"_s, 1);
+    QCOMPARE(f.battle.Fighters[HeroSlot].Henki, 70 - 2); // the orc's blow passes the fallen warrior by
+}
+
+void TestBattle::victoryWritesBack()
+{
+    Fixture f;
+    f.Hire(1, Fighter(10, 5, 0, u"Soturi"_s), {u"Berserk"_s});
+    f.Hire(2, Fighter(40, 5, 0, u"Soturi"_s));
+    f.campaign.Update([](GameState &state) {
+        state.Heroes[2].Henki = 38;
+        state.Heroes[HeroSlot].Kokemus = 215; // five short of level 2
+        state.Tavarat = QStringList{u"Faradin sormus"_s, u"Parannuspullo"_s};
+    });
+    f.Enemies({1}, 20, 1);
+    f.Begin();
+    QCOMPARE(f.battle.Fighters[2].Henki, 48); // the ring, above the maximum for the battle
+    f.Attack(u"Berserk"_s, 1);                // the warrior spends his 10 + 10 on it
+    f.battle.ItemBox.Items.removeLast();     // as if the potion had been drunk
+    f.battle.KilpiKuvaClick();
+    f.Attack(u"Normaali"_s, 1);
+
+    QCOMPARE(f.output.messages, (QStringList{Victory, u"100 kultaa!"_s}));
+    QCOMPARE(f.output.closeRequests, 1);
+    QVERIFY(f.battle.BattleOver);
+    const GameState &state = f.State();
+    QCOMPARE(state.Rahat, 300);
+    QCOMPARE(state.Heroes[2].Henki, 40); // cut back to the maximum
+    QCOMPARE(state.Heroes[1].Henki, 0);
+    QVERIFY(!state.Occupied[1]); // fallen: gone from the town until revived
+    QVERIFY(state.Occupied[2] && state.Occupied[HeroSlot]);
+    QCOMPARE(state.Tavarat, QStringList{u"Faradin sormus"_s});
+    QVERIFY(ShowsLevelUpMark(state, HeroSlot));
+    QCOMPARE(f.random.reseeded, 1);
+}
+
+void TestBattle::heroicDeed_data()
+{
+    QTest::addColumn<int>("taso");
+    QTest::addColumn<int>("after");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("1 to 2") << 1 << 2 << u"Pääsit vaikeustasolle 2! Viholliset"_s;
+    QTest::newRow("2 to 3") << 2 << 3 << u"Pääset vaikeustasolle 3! Tämä on viimeinen"_s;
+    QTest::newRow("3 stays") << 3 << 3 << u"Voitit Hanarudin viimeisellä vaikeustasolla"_s;
+    QTest::newRow("hand-edited 7 fights as 3 and stays") << 7 << 7 << u"Voitit Hanarudin viimeisellä"_s;
+}
+
+void TestBattle::heroicDeed()
+{
+    QFETCH(int, taso);
+    QFETCH(int, after);
+    QFETCH(QString, message);
+    Fixture f;
+    f.campaign.Update([&](GameState &state) { state.Taso = quint8(taso); });
+    f.battle.LoadQuest(Quest::Hanarud);
+    f.battle.Enemies[3].Henki = 1; // a lucky day
+    f.Begin();
+    f.Attack(u"Normaali"_s, 3);
+    QCOMPARE(f.State().Taso, quint8(after));
+    QCOMPARE(f.output.messages.size(), 3);
+    QCOMPARE(f.output.messages.mid(0, 2), (QStringList{Victory, u"50000 kultaa!"_s}));
+    QVERIFY2(f.output.messages[2].startsWith(message), qPrintable(f.output.messages[2]));
+}
+
+void TestBattle::uniqueItemFind_data()
+{
+    QTest::addColumn<int>("findChance");
+    QTest::addColumn<int>("draw100");
+    QTest::addColumn<int>("draw4");
+    QTest::addColumn<QStringList>("carried");
+    QTest::addColumn<QStringList>("found"); // the inventory afterwards
+    QTest::addColumn<bool>("message");
+    QTest::newRow("1 in 100 comes up") << 1 << 0 << 2 << QStringList{} << QStringList{u"Faradin kilpi"_s} << true;
+    QTest::newRow("just missed") << 1 << 1 << 2 << QStringList{} << QStringList{} << false;
+    QTest::newRow("already carried: no second copy")
+        << 30 << 29 << 0 << QStringList{u"faradin miekka"_s} << QStringList{u"faradin miekka"_s} << true;
+    QTest::newRow("paid jobs never find") << 0 << 0 << 0 << QStringList{} << QStringList{} << false;
+}
+
+void TestBattle::uniqueItemFind()
+{
+    QFETCH(int, findChance);
+    QFETCH(int, draw100);
+    QFETCH(int, draw4);
+    QFETCH(QStringList, carried);
+    QFETCH(QStringList, found);
+    QFETCH(bool, message);
+    Fixture f;
+    f.campaign.Update([&](GameState &state) { state.Tavarat = carried; });
+    f.Enemies({1}, 1, 1);
+    f.battle.FindChance = findChance;
+    f.Begin();
+    f.random.Queue(100, {draw100});
+    f.random.Queue(4, {draw4});
+    f.Attack(u"Normaali"_s, 1);
+    QCOMPARE(f.State().Tavarat, found);
+    QCOMPARE(f.output.messages.size(), message ? 3 : 2);
+    if (message)
+        QVERIFY(f.output.messages.constLast().startsWith(u"Kun tutkit vihollisten tavaroita"_s));
+}
+
+void TestBattle::berserkWinsThenTheHeroDies()
+{
+    Fixture f;
+    f.campaign.Update([](GameState &state) {
+        state.Heroes[HeroSlot].Henki = 15;
+        state.Hyokkaykset[HeroSlot] = QStringList{u"Berserk"_s};
+    });
+    f.Enemies({1}, 5, 1);
+    f.Begin();
+    f.Attack(u"Berserk"_s, 1);
+    QCOMPARE(f.output.messages, (QStringList{Victory, u"100 kultaa!"_s, u"Kuolit taistelussa."_s}));
+    QVERIFY(!IsGameRunning(f.State()));
+    QVERIFY(!f.State().GameBegun); // the whole game is lost
+    QVERIFY(f.battle.BattleOver);
+}
+
+void TestBattle::ownBlowFellsTheBarbarianBeforeTheVictory()
+{
+    Fixture f;
+    f.Hire(7, Fighter(15, 20, 0, u"Barbaari"_s), {u"Heavy Hit"_s});
+    f.Enemies({1}, 30, 1);
+    f.Begin();
+    f.PassTurnsUntil(7);
+    f.Attack(u"Heavy Hit"_s, 1);
+    QVERIFY(f.battle.BattleOver);
+    QCOMPARE(f.State().Heroes[7].Henki, 0); // he comes home fallen, not as before his blow
+    QVERIFY(!f.State().Occupied[7]);
+    QVERIFY(IsGameRunning(f.State()));
+}
+
+void TestBattle::scaling_data()
+{
+    QTest::addColumn<int>("quest");
+    QTest::addColumn<int>("taso");
+    QTest::addColumn<bool>("medallion");
+    QTest::addColumn<int>("henki");
+    QTest::addColumn<int>("voima");
+
+    struct Group
+    {
+        Quest quest;
+        std::array<int, 3> henki;
+        std::array<int, 3> voima;
+        std::array<int, 3> medallion;
+    };
+    const std::array<Group, 10> groups{{
+        {Quest::Orkit, {25, 50, 75}, {2, 4, 6}, {1, 2, 3}},
+        {Quest::Luolapeikko, {200, 400, 600}, {20, 40, 60}, {19, 38, 57}},
+        {Quest::Maagit, {50, 100, 150}, {5, 10, 15}, {4, 8, 12}},
+        {Quest::Metsanhenget, {75, 150, 225}, {4, 8, 12}, {3, 6, 9}},
+        {Quest::Hirviot, {50, 100, 150}, {15, 30, 45}, {14, 28, 42}},
+        {Quest::Aaveet, {200, 400, 600}, {4, 8, 12}, {3, 6, 9}},
+        {Quest::Kyklooppi, {500, 1000, 1500}, {10, 20, 30}, {9, 18, 27}},
+        {Quest::Karhut, {50, 100, 150}, {5, 10, 15}, {4, 8, 12}},
+        {Quest::Sudet, {30, 60, 90}, {3, 6, 9}, {2, 4, 6}},
+        {Quest::Hanarud, {1500, 3000, 4500}, {35, 70, 105}, {34, 68, 102}},
+    }};
+    for (const Group &group : groups)
+        for (int taso = 1; taso <= 3; ++taso)
+            for (bool medallion : {false, true}) {
+                const std::size_t level = std::size_t(taso - 1);
+                QTest::addRow("%s, Taso %d%s", qPrintable(RowOf(Quests, group.quest).caption.toString()), taso,
+                              medallion ? ", medallion" : "")
+                    << int(group.quest) << taso << medallion << group.henki[level]
+                    << (medallion ? group.medallion : group.voima)[level];
+            }
+}
+
+void TestBattle::scaling()
+{
+    QFETCH(int, quest);
+    QFETCH(int, taso);
+    QFETCH(bool, medallion);
+    QFETCH(int, henki);
+    QFETCH(int, voima);
+    Fixture f;
+    f.campaign.Update([&](GameState &state) {
+        state.Taso = quint8(taso);
+        if (medallion)
+            state.Tavarat = QStringList{u"Faradin medaljonki"_s};
+    });
+    const QuestRow &row = RowOf(Quests, Quest(quest));
+    f.battle.LoadQuest(Quest(quest));
+    f.battle.SetUp();
+    for (int slot = 1; slot <= SlotCount; ++slot) {
+        const Unit4::TGameCharacter &enemy = f.battle.Enemies[slot];
+        const bool present = row.enemySlots.Contains(slot);
+        QCOMPARE(f.battle.EnemyPresent[slot], present);
+        QCOMPARE(enemy.Henki, present ? henki : 0);
+        QCOMPARE(enemy.MaxHenki, present ? henki : taso);
+        // An empty slot keeps no strength: the medallion never wraps it round.
+        QCOMPARE(enemy.Voima, quint16(present ? voima : 0));
+        QCOMPARE(f.battle.Bars[SlotCount + slot].Visible, present);
+    }
+    QCOMPARE(f.battle.Reward, row.reward);
+    QCOMPARE(f.battle.FindChance, row.findChance);
+}
+
+void TestBattle::setUpTakesTheTypedNames()
+{
+    Fixture f;
+    f.campaign.SetNameEdit(HeroSlot, u"Aragorn"_s); // typed, never left the edit
+    f.Enemies({1}, 100, 1);
+    f.Begin();
+    QCOMPARE(f.battle.Fighters[HeroSlot].Nimi, u"Aragorn"_s);
+    QVERIFY(!f.battle.BattleOver);
+}
+
+void TestBattle::castersAloneStartAsTheyEnded()
+{
+    Fixture f;
+    // An archer hired into slot 6 inherits a healer's remembered spell mode and spell.
+    f.Hire(6, Fighter(40, 5, 2, u"Jousimies"_s, 10));
+    f.Hire(4, Fighter(20, 5, 2, u"Velho"_s));
+    f.campaign.Update([](GameState &state) {
+        for (int slot : {4, 6}) {
+            state.ViimeksiH[slot] = false;
+            state.ViimeksiTaika[slot] = u"Tulipallo"_s;
+            state.Taiat[slot] = QStringList{u"Tulipallo"_s};
+        }
+    });
+    f.Enemies({1}, 1000, 1);
+    f.Begin();
+    f.PassTurnsUntil(4);
+    QVERIFY(!f.battle.AttackMode); // the wizard ended his last turn with a spell
+    QVERIFY(f.battle.SpellChoiceShown);
+    QCOMPARE(f.battle.SpellBox.Text, u"Tulipallo"_s);
+    f.battle.KilpiKuvaClick();
+    QCOMPARE(f.battle.CurrentFighter, quint8(6));
+    QVERIFY(f.battle.AttackMode); // an archer is ready to shoot
+    QVERIFY(!f.battle.SpellChoiceShown);
+    QCOMPARE(f.battle.SpellBox.Text, u"(Valitse taika)"_s);
+    QCOMPARE(f.battle.AttackBase, 10);
+    f.battle.KilpiKuvaClick();
+    QVERIFY(!f.State().ViimeksiH[6]); // not his to change
+    QVERIFY(!f.State().ViimeksiH[4]);
+}
+
+void TestBattle::handEditedValuesNeverOverflow()
+{
+    constexpr qint32 Max = std::numeric_limits<qint32>::max();
+    Fixture f;
+    f.Hire(1, Fighter(Max, 65535, 0, u"Soturi"_s), {u"Kamikaze"_s});
+    f.Hire(2, Fighter(-5, 5, 0, u"Soturi"_s)); // a negative life: no turn, never struck
+    f.campaign.Update([](GameState &state) {
+        state.Heroes[1].Kokemus = Max - 10;
+        state.Rahat = Max - 50;
+    });
+    f.Enemies({1, 2}, Max, 1);
+    f.Begin();
+    f.random.Queue(10, {0, 9}); // and a critical on top
+    f.Attack(u"Kamikaze"_s, 1);
+    QCOMPARE(f.battle.Damage, Max);
+    QCOMPARE(f.battle.Enemies[1].Henki, 0);
+    QCOMPARE(f.State().Heroes[1].Kokemus, Max);
+    QCOMPARE(f.battle.CurrentFighter, quint8(HeroSlot)); // slot 2 was passed over
+    f.battle.Enemies[2].Henki = 1;
+    f.Attack(u"Normaali"_s, 2);
+    QCOMPARE(f.State().Rahat, Max);
+    QCOMPARE(f.State().Heroes[2].Henki, -5);
+}
+
+QTEST_GUILESS_MAIN(TestBattle)
+#include "tst_battle.moc"

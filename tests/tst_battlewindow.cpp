@@ -1,0 +1,223 @@
+#include "Campaign.h"
+#include "ClickLabel.h"
+#include "FakePlayer.h"
+#include "Forms.h"
+#include "HPlines.h"
+#include "ItemComboBox.h"
+#include "PathMap.h"
+#include "ScriptedModalHost.h"
+#include "ScriptedRandom.h"
+#include "TestFiles.h"
+
+#include <QLabel>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+class TestBattleWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void boardShowsTheQuests();
+    void noHeroNoBattle_data();
+    void noHeroNoBattle();
+    void questFightsToTheEndAndComesBackToTown();
+    void nextQuestEmptiesEverySlot();
+    void closeIsRefusedUntilTheBattleIsOver();
+    void hintsComeBeforeTheFirstTurn();
+    void musicOfABattle();
+    void unplayableTrackWaitsForTheSetUp();
+
+private:
+    void StartGame();
+    // Opens the board and picks a quest; `inBattle` runs while the battle window is open.
+    void Quest(const QString &label, std::function<void()> inBattle);
+    [[nodiscard]] Campaign &campaign() { return m_game->campaign(); }
+
+    std::unique_ptr<GameFixture> m_game;
+    std::unique_ptr<ScriptedRandom> m_random;
+    std::unique_ptr<ScopedRandomSource> m_randomInPlace;
+};
+
+void TestBattleWindow::init()
+{
+    m_game.reset();
+    m_game = std::make_unique<GameFixture>();
+    m_random = std::make_unique<ScriptedRandom>();
+    m_randomInPlace = std::make_unique<ScopedRandomSource>(*m_random);
+}
+
+void TestBattleWindow::cleanup()
+{
+    QVERIFY2(m_game->host.unexpected.isEmpty(), qPrintable(m_game->host.unexpected.join(u'\n')));
+    m_randomInPlace.reset();
+    m_game.reset();
+}
+
+void TestBattleWindow::StartGame()
+{
+    campaign().NewGame();
+    campaign().EditSettings([](Settings &settings) { settings.ShowHints = false; });
+}
+
+void TestBattleWindow::Quest(const QString &label, std::function<void()> inBattle)
+{
+    m_game->host.ExpectModal([&](TModalForm &) {
+        m_game->host.ExpectModal([&](TModalForm &) { inBattle(); });
+        QTest::mouseClick(Form3->findChild<TClickLabel *>(label), Qt::LeftButton);
+    });
+    Form3->ShowModal();
+}
+
+void TestBattleWindow::boardShowsTheQuests()
+{
+    QCOMPARE(Form3->windowTitle(), u"Rilmavos - Tehtävät"_s);
+    QCOMPARE(Form3->size(), QSize(632, 453));
+    const std::array<std::pair<const char *, const char *>, 3> expected{
+        {{"Label2", "Örkkejä vastaan"}, {"Label10", "Taistelu susia vastaan"}, {"Label11", "Voita Hanarud"}}};
+    for (const auto &[name, caption] : expected)
+        QCOMPARE(Form3->findChild<QLabel *>(QString::fromLatin1(name))->text(), QString::fromUtf8(caption));
+    QCOMPARE(Form3->findChild<QLabel *>(u"Label23"_s)->text(), u"50000"_s);
+    QCOMPARE(Form3->findChild<QLabel *>(u"Label13"_s)->y(), 200);
+    QCOMPARE(Form3->findChild<QLabel *>(u"Label11"_s)->y(), 352);
+}
+
+void TestBattleWindow::noHeroNoBattle_data()
+{
+    QTest::addColumn<bool>("newGame");
+    QTest::newRow("no game") << false;
+    QTest::newRow("a hero at no life") << true;
+}
+
+void TestBattleWindow::noHeroNoBattle()
+{
+    QFETCH(bool, newGame);
+    if (newGame) {
+        StartGame();
+        campaign().Update([](GameState &state) { state.Heroes[HeroSlot].Henki = 0; });
+    }
+    bool boardStayedOpen = false;
+    m_game->host.ExpectModal([&](TModalForm &) {
+        QTest::mouseClick(Form3->findChild<TClickLabel *>(u"Label2"_s), Qt::LeftButton);
+        boardStayedOpen = !Form3->CloseRequested();
+    });
+    Form3->ShowModal();
+    QVERIFY(boardStayedOpen);
+    QCOMPARE(m_game->host.messages,
+             QStringList{u"Sinulla ei ole sankaria! Lataa vanha peli tai aloita uusi Asetukset-valikosta!"_s});
+    QCOMPARE(m_game->host.shownForms, QStringList{u"Form3"_s});
+}
+
+void TestBattleWindow::questFightsToTheEndAndComesBackToTown()
+{
+    StartGame();
+    bool closedDuringTheFight = true;
+    Quest(u"Label9"_s, [&] { // two bears, 50 life each
+        QVERIFY(Form4->Image[3]->isVisible() && !Form4->Image[1]->isVisible());
+        QVERIFY(Form4->Image[8]->isVisible() && !Form4->Image[9]->isVisible() && Form4->Image[10]->isVisible());
+        QCOMPARE(Form4->HPline[8]->MaxHP(), 50);
+        QCOMPARE(Form4->ComboBox3->Text(), u"Normaali"_s);
+        QVERIFY(Form4->Bevel1->isVisible()); // the hero starts ready to attack
+        QCOMPARE(Form4->MiekkaKuva->x(), 216);
+        QTest::mouseClick(Form4->Image[8], Qt::LeftButton);
+        QCOMPARE(Form4->Label29->text(), u"Teit 10 vahinkoa!"_s);
+        QCOMPARE(Form4->HPline[8]->HP(), 40);
+        for (int blow = 0; blow < 4; ++blow)
+            QTest::mouseClick(Form4->Image[8], Qt::LeftButton);
+        QCOMPARE(Form4->Label30->text(), u"Vihollinen kuoli!"_s);
+        closedDuringTheFight = Form4->CloseRequested();
+        for (int blow = 0; blow < 5; ++blow)
+            QTest::mouseClick(Form4->Image[10], Qt::LeftButton);
+        QVERIFY(Form4->CloseRequested());
+    });
+    QVERIFY(!closedDuringTheFight);
+    QVERIFY(!Form4->IsShowing() && !Form3->IsShowing()); // back in the town
+    QCOMPARE(m_game->host.messages.mid(0, 2),
+             (QStringList{VictoryMessageText.toString(), u"2000 kultaa!"_s}));
+    QCOMPARE(Form1->Label9->text(), u"2200"_s);
+    QCOMPARE(campaign().State().Heroes[HeroSlot].Kokemus, 100);
+}
+
+void TestBattleWindow::nextQuestEmptiesEverySlot()
+{
+    StartGame();
+    Quest(u"Label2"_s, [] {});
+    Quest(u"Label3"_s, [] {
+        for (int slot = 1; slot <= SlotCount; ++slot)
+            QCOMPARE(Form4->Image[SlotCount + slot]->isVisible(), slot == 3);
+        QCOMPARE(Form4->Engine().EnemyKind(1), 0);
+    });
+}
+
+void TestBattleWindow::closeIsRefusedUntilTheBattleIsOver()
+{
+    StartGame();
+    Quest(u"Label2"_s, [] {
+        Form4->close();
+        QTest::keyClick(Form4, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        QVERIFY(Form4->IsShowing());
+    });
+    QVERIFY(!Form4->IsShowing()); // the test's own host ends the showing
+}
+
+void TestBattleWindow::hintsComeBeforeTheFirstTurn()
+{
+    StartGame();
+    campaign().EditSettings([](Settings &settings) { settings.ShowHints = true; });
+    Quest(u"Label2"_s, [] {});
+    QCOMPARE(m_game->host.messages.size(), 2);
+    QVERIFY(m_game->host.messages[0].startsWith(u"Olet nyt taistelussa."_s));
+    QVERIFY(m_game->host.messages[1].startsWith(u"Voit käyttää tavaroita"_s));
+}
+
+void TestBattleWindow::musicOfABattle()
+{
+    const QString town = u"C:\\Musiikki\\kaupunki.wav"_s;
+    const QString battle = u"C:\\Musiikki\\taistelu.wav"_s;
+    for (const QString &track : {town, battle}) {
+        QVERIFY(PrepareFolderForWriting(track));
+        QVERIFY(WriteAll(MapPath(track), "RIFF"));
+    }
+    StartGame();
+    campaign().EditSettings([&](Settings &settings) {
+        settings.MusicOn = true;
+        settings.TownTrack = town;
+        settings.BattleTrack = battle;
+    });
+    campaign().PlayIfMusicOn(town);
+    QString playingInBattle;
+    Quest(u"Label2"_s, [&] {
+        playingInBattle = campaign().Music().TrackFile();
+        QVERIFY(m_game->player->playing);
+        Form4->Engine().BattleOver = true; // as a victory would
+    });
+    QCOMPARE(playingInBattle, battle);
+    QCOMPARE(campaign().Music().TrackFile(), town); // again from its beginning
+    QCOMPARE(m_game->player->calls.filter(u"Open"_s).size(), 3);
+}
+
+void TestBattleWindow::unplayableTrackWaitsForTheSetUp()
+{
+    const QString battle = u"C:\\Musiikki\\rikki.wav"_s;
+    QVERIFY(PrepareFolderForWriting(battle));
+    QVERIFY(WriteAll(MapPath(battle), "not a wave"));
+    StartGame();
+    campaign().EditSettings([&](Settings &settings) {
+        settings.MusicOn = true;
+        settings.BattleTrack = battle;
+    });
+    campaign().Music().PlayTrack(battle); // the player is made; from now on every track fails
+    m_game->player->unplayable = true;
+    int turn = 0;
+    Quest(u"Label2"_s, [&] { turn = Form4->Engine().CurrentFighter; });
+    QCOMPARE(turn, HeroSlot); // the set-up ran on to the first turn
+    QCoreApplication::processEvents();
+    QCOMPARE(m_game->host.messages.filter(battle).size(), 1);
+}
+
+QTEST_MAIN(TestBattleWindow)
+#include "tst_battlewindow.moc"
