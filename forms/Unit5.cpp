@@ -19,9 +19,9 @@ constexpr int FirstRowTop = 48;
 constexpr int RowStep = 36;
 constexpr int RowHeight = 28;
 constexpr int OptionX = 128;
-constexpr int OrX = 256;
-constexpr int SecondOptionX = 304;
-constexpr QSize OptionSize{120, RowHeight};
+constexpr int OrX = 232;
+constexpr int SecondOptionX = 272;
+constexpr QSize OptionSize{96, RowHeight};
 constexpr QRect PriceBox{488, 0, 112, RowHeight};
 
 constexpr EnumTable<HireOption, QStringView> OptionCaption{
@@ -83,9 +83,9 @@ void TForm5::CreateOptionRows()
         }
     }
     Label7 = new QLabel(u"tai"_s, this);
-    Label7->setGeometry(OrX, RowTop(6), 40, RowHeight);
+    Label7->setGeometry(OrX, RowTop(6), 32, RowHeight);
     Label10 = new QLabel(u"tai"_s, this);
-    Label10->setGeometry(OrX, RowTop(7), 40, RowHeight);
+    Label10->setGeometry(OrX, RowTop(7), 32, RowHeight);
 }
 
 void TForm5::FormActivate()

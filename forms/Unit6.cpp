@@ -16,13 +16,15 @@ namespace {
 // The town's order with a gap where the hero stands, names alternately above and below.
 constexpr int PictureTop = 48;
 constexpr std::array<SlotPlace, 6> PicturePlaces{{
-    {1, {24, PictureTop}, NamePlace::Above},
-    {2, {112, PictureTop}, NamePlace::Below},
-    {4, {288, PictureTop}, NamePlace::Below},
-    {5, {376, PictureTop}, NamePlace::Above},
-    {6, {464, PictureTop}, NamePlace::Below},
-    {7, {552, PictureTop}, NamePlace::Above},
+    {1, {46, PictureTop}, NamePlace::Above},
+    {2, {125, PictureTop}, NamePlace::Below},
+    {4, {283, PictureTop}, NamePlace::Below},
+    {5, {362, PictureTop}, NamePlace::Above},
+    {6, {441, PictureTop}, NamePlace::Below},
+    {7, {520, PictureTop}, NamePlace::Above},
 }};
+// Nine of the widest letters a name edit holds need more than the row's usual width.
+constexpr int NameWidening = 30;
 
 } // namespace
 
@@ -49,6 +51,7 @@ void TForm6::CreatePictures()
     for (const SlotPicture &place : row) {
         Image[place.picture->Tag] = place.picture;
         NameLabel[place.picture->Tag] = place.name;
+        place.name->setGeometry(place.name->geometry().adjusted(-NameWidening, 0, NameWidening, 0));
         place.picture->hide();
         place.name->hide();
         connect(place.picture, &TClickLabel::clicked, this, &TForm6::Image1Click);

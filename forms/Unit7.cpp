@@ -17,10 +17,13 @@ namespace {
 
 constexpr int PictureTop = 32;
 constexpr int PictureSize = 64;
-constexpr int SlotStep = 92;
-constexpr int FirstPictureX = 16;
+constexpr int SlotStep = 84;
+constexpr int FirstPictureX = 46;
+// Nine of the widest letters a name edit holds need more than the row's usual width.
+constexpr int NameWidening = 30;
 constexpr int HealRowTop = 124;
 constexpr int RowHeight = 28;
+constexpr int HealCrossPixels = 26; // the font's plus is thin at the text's size
 constexpr int ResurrectionCrossPixels = 64;
 
 constexpr QStringView ResurrectionTooPoorMessage = u"Rahasi eivät riitä! Henkiinherättäminen maksaa %1!";
@@ -41,7 +44,8 @@ std::array<SlotPlace, SlotCount> PicturePlaces()
 {
     std::array<SlotPlace, SlotCount> places{};
     for (int slot = 1; slot <= SlotCount; ++slot)
-        places[std::size_t(slot - 1)] = {slot, {PictureX(slot), PictureTop}, slot % 2 ? NamePlace::Above : NamePlace::Below};
+        places[std::size_t(slot - 1)] = {slot, {PictureX(slot), PictureTop},
+                                         slot % 2 ? NamePlace::Above : NamePlace::Below};
     return places;
 }
 
@@ -71,6 +75,7 @@ TForm7::TForm7(Campaign &campaign)
     setObjectName(u"Form7"_s);
     Look::SetUpWindow(*this, u"Rilmavos - Kauppa"_s, {663, 453});
     CreateSlotControls();
+    CreateResurrectionCrosses();
     Label8->setGeometry(16, 168, 96, RowHeight);
     Label9->setGeometry(112, 168, 200, RowHeight);
     Look::SetTextColour(*Label9, Look::Yellow);
@@ -89,11 +94,13 @@ void TForm7::CreateSlotControls()
         const int slot = place.picture->Tag;
         Image[slot] = place.picture;
         NameLabel[slot] = place.name;
+        place.name->setGeometry(place.name->geometry().adjusted(-NameWidening, 0, NameWidening, 0));
         connect(place.picture, &TClickLabel::clicked, this, &TForm7::Image1Click);
 
         const int x = PictureX(slot);
-        HealCross[slot] = Look::MakeCommand(u"+"_s, {x, HealRowTop, 16, RowHeight}, this, slot);
-        CostLabel[slot] = Look::MakeCommand({}, {x + 18, HealRowTop, 72, RowHeight}, this, slot);
+        HealCross[slot] = Look::MakeCommand(u"+"_s, {x, HealRowTop, 20, RowHeight}, this, slot);
+        CostLabel[slot] = Look::MakeCommand({}, {x + 22, HealRowTop, 58, RowHeight}, this, slot);
+        Look::SetPixelSize(*HealCross[slot], HealCrossPixels);
         Look::SetTextColour(*HealCross[slot], Look::Red);
         Look::SetTextColour(*CostLabel[slot], Look::Yellow);
         for (TClickLabel *heal : {HealCross[slot], CostLabel[slot]}) {
@@ -101,9 +108,14 @@ void TForm7::CreateSlotControls()
             connect(heal, &TClickLabel::clicked, this, &TForm7::Label11Click);
         }
     }
+}
+
+void TForm7::CreateResurrectionCrosses()
+{
     // Made after the pictures, so they lie on top where the fallen would stand.
     for (int slot : HirelingSlots) {
-        TClickLabel *cross = Look::MakeCommand(u"+"_s, {PictureX(slot), PictureTop, PictureSize, PictureSize}, this, slot);
+        const QRect overPicture(PictureX(slot), PictureTop, PictureSize, PictureSize);
+        TClickLabel *cross = Look::MakeCommand(u"+"_s, overPicture, this, slot);
         cross->setAlignment(Qt::AlignCenter);
         Look::SetPixelSize(*cross, ResurrectionCrossPixels);
         Look::SetTextColour(*cross, Look::Red);

@@ -57,6 +57,7 @@ protected:
 
 private:
     void CreateSlotControls();
+    void CreateResurrectionCrosses();
     void CreateTradeRows();
     void ShowState();
     void ShowInventory();

@@ -163,7 +163,8 @@ void TestHiring::hireInheritsWhatTheSlotLearned_data()
     QTest::addColumn<HireOption>("option");
     QTest::addColumn<FighterKind>("before");
     QTest::addColumn<int>("ampuminen");
-    QTest::newRow("healer after an archer keeps the shooting") << HireOption::Parantaja6 << FighterKind::Jousimies << 17;
+    QTest::newRow("healer after an archer keeps the shooting")
+        << HireOption::Parantaja6 << FighterKind::Jousimies << 17;
     QTest::newRow("archer after a healer learns it anew") << HireOption::Jousimies6 << FighterKind::Parantaja << 10;
     QTest::newRow("archer after an archer") << HireOption::Jousimies5 << FighterKind::Jousimies << 10;
     QTest::newRow("barbarian after a wizard") << HireOption::Barbaari7 << FighterKind::Velho << 17;

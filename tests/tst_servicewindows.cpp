@@ -498,7 +498,8 @@ void TestServiceWindows::buyAndSell()
         QCOMPARE(Form1->Label9->text(), u"12000"_s);
         QCOMPARE(Form7->Tavarat->Items(), campaign().State().Tavarat);
     });
-    QCOMPARE(messages(), (QStringList{u"Valitsemaasi tavaraa ei ole sinulla!"_s, u"Et voi myydä uniikki esineitä!"_s}));
+    QCOMPARE(messages(),
+             (QStringList{u"Valitsemaasi tavaraa ei ole sinulla!"_s, u"Et voi myydä uniikki esineitä!"_s}));
     QCOMPARE(campaign().State().Tavarat, (QStringList{u"Faradin kilpi"_s, u"Suojauspullo"_s}));
     QCOMPARE(campaign().State().Rahat, 12000);
 }

@@ -65,6 +65,8 @@ void TestShop::statusText()
     GameState state = NewGame(0);
     PutFighter(state, 1, 45, 50);
     QCOMPARE(u"Soturi"_s + ShopStatusText(state, 1), u"Soturi: Henki 45/50, Tyyppi: Soturi, Voima: 10"_s);
+    state.Heroes[1].SetTyyppi(u"Soturi%4"_s); // hand-edited
+    QCOMPARE(ShopStatusText(state, 1), u": Henki 45/50, Tyyppi: Soturi%4, Voima: 10"_s);
 }
 
 void TestShop::healNeedsStrictlyMoreMoneyThanTheCost_data()
@@ -210,8 +212,10 @@ void TestShop::buyAtThePriceOnlyWhatIsOffered_data()
     QTest::newRow("Voimapullo at 3") << 3 << int(Item::Voimapullo) << 15001 << BuyCheck::Allowed << 1;
     QTest::newRow("one short") << 1 << int(Item::Parannuspullo) << 499 << BuyCheck::TooPoor << 499;
     QTest::newRow("Voimapullo not yet at 2") << 2 << int(Item::Voimapullo) << 99999 << BuyCheck::NotOffered << 99999;
-    QTest::newRow("Suojauspullo not yet at 1") << 1 << int(Item::Suojauspullo) << 99999 << BuyCheck::NotOffered << 99999;
-    QTest::newRow("unique items are never sold") << 3 << int(Item::FaradinKilpi) << 99999 << BuyCheck::NotOffered << 99999;
+    QTest::newRow("Suojauspullo not yet at 1")
+        << 1 << int(Item::Suojauspullo) << 99999 << BuyCheck::NotOffered << 99999;
+    QTest::newRow("unique items are never sold")
+        << 3 << int(Item::FaradinKilpi) << 99999 << BuyCheck::NotOffered << 99999;
 }
 
 void TestShop::buyAtThePriceOnlyWhatIsOffered()
