@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ControlLook.h"
+
 #include <QColor>
 #include <QPushButton>
 #include <QSize>
@@ -13,13 +15,13 @@ class TClickLabel;
 // The shared look of the game's windows.
 namespace Look {
 
-inline const QColor Green{0, 128, 0};
+inline const QColor Green = ControlLook::Green;
 inline const QColor Yellow{255, 255, 0};
 inline const QColor Blue{0, 0, 255};
 // Crosses, level-up previews and the enemies' bars.
 inline const QColor Red{255, 0, 0};
 inline constexpr int FontPixels = 19;
-inline constexpr int SmallFontPixels = 16;
+inline constexpr int SmallFontPixels = ControlLook::SmallFontPixels;
 
 enum class TitleButtons { SystemMenuAndMinimise, MinimiseOnly, None };
 

@@ -4,6 +4,7 @@
 #include "ClickLabel.h"
 #include "Forms.h"
 #include "Look.h"
+#include "MessagePanel.h"
 #include "ModalHost.h"
 #include "Screen.h"
 #include "SettingsStore.h"
@@ -11,7 +12,6 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFrame>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -83,8 +83,8 @@ constexpr QSize RightButtonSize{104, 33};
 TForm1::TForm1(Campaign &campaign)
     : Label8(new QLabel(u"Rahaa:"_s, this))
     , Label9(new QLabel(u"0"_s, this))
-    , Panel1(new QFrame(this))
-    , Label1(new QLabel(Panel1))
+    , Panel1(new TMessagePanel(this, {8, 416, 737, 33}, 1, 6))
+    , Label1(Panel1->Line(0))
     , m_campaign(campaign)
 {
     setObjectName(u"Form1"_s);
@@ -97,12 +97,6 @@ TForm1::TForm1(Campaign &campaign)
     Label8->setGeometry(8, 344, 90, 24);
     Label9->setGeometry(104, 344, 200, 24);
     Look::SetTextColour(*Label9, Look::Yellow);
-    Panel1->setFrameShape(QFrame::Panel);
-    Panel1->setFrameShadow(QFrame::Raised);
-    Panel1->setGeometry(8, 416, 737, 33);
-    Label1->setGeometry(8, 6, 721, 21);
-    Label1->setTextFormat(Qt::PlainText); // it shows the names the player typed
-    Look::SetPixelSize(*Label1, Look::SmallFontPixels);
     CreateButtons();
     connect(&m_campaign, &Campaign::stateChanged, this, &TForm1::UpdateTownView);
     connect(&m_campaign, &Campaign::picturesChanged, this, &TForm1::RefreshSlotPictures);

@@ -5,11 +5,11 @@
 #include <QWidget>
 
 class Campaign;
-class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class TClickLabel;
+class TMessagePanel;
 
 // The town: the main window. It shows the campaign and redraws itself when the campaign
 // says something changed.
@@ -47,7 +47,7 @@ public:
     SlotArray<TClickLabel *> LVLUpLBL{};  // Hero1LVLUpLBL .. Hero7LVLUpLBL
     QLabel *Label8 = nullptr; // "Rahaa:"
     QLabel *Label9 = nullptr; // the money
-    QFrame *Panel1 = nullptr;
+    TMessagePanel *Panel1 = nullptr;
     QLabel *Label1 = nullptr; // status line
     QPushButton *Button4 = nullptr;
     QPushButton *Button1 = nullptr;

@@ -58,21 +58,40 @@ inline constexpr EnumTable<EnemyKind, EnemyRow> Enemies{{
 struct SpellRow
 {
     QStringView name;
+    // The skills window's help line. It reads as the players have always read it, even where
+    // the battle's own rules have since differed.
+    QStringView help;
 };
 
 inline constexpr EnumTable<Spell, SpellRow> Spells{{
-    {u"Tulipallo"}, {u"Lieskat"}, {u"Meteoriitti"}, {u"Parannus"},
-    {u"Suurempi Parannus"}, {u"Mielen Kilpi"}, {u"Sumu"},
+    {u"Tulipallo", u"Tulipallo, 5lvl, 20dmg, yksi vihollinen"},
+    {u"Lieskat", u"Lieskat, 20lvl, 15dmg, 3 vihollista"},
+    {u"Meteoriitti", u"Meteoriitti, 45lvl, 25dmg, kaikki viholliset"},
+    {u"Parannus", u"Parannus, 5lvl, +10 HP, yksi sotilas"},
+    {u"Suurempi Parannus", u"Suurempi Parannus, 10lvl, +20 HP, yksi sotilas"},
+    {u"Mielen Kilpi", u"Mielen Kilpi, 20lvl, Suojaus+5, yksi sotilas"},
+    {u"Sumu", u"Sumu, 40lvl, Vihollisten Voima-5(jos yli 8), kaikki viholliset"},
 }};
 
 struct AttackRow
 {
     QStringView name;
+    QStringView help; // as the spells' help lines
 };
 
 inline constexpr EnumTable<Attack, AttackRow> Attacks{{
-    {u"Normaali"}, {u"Charge"}, {u"Berserk"}, {u"Kamikaze"}, {u"Heavy Hit"},
-    {u"Multi Hit"}, {u"Whirling Death"}, {u"Fast Arrow"}, {u"Poison Cloud-Arrow"}, {u"Multi Arrow"},
+    {u"Normaali", u"Normaali, 1lvl, xdmg, yksi vihollinen"},
+    {u"Charge", u"Charge, 20lvl 2xdmg, yksi vihollinen"},
+    {u"Berserk", u"Berserk, 30lvl, 3xdmg, yksi vihollinen, special(Hyökkääjä menettää henkeä 10 HP:tä)"},
+    {u"Kamikaze", u"Kamikaze, 50lvl, xdmg + ½ puolet hyökkääjän hengestä, yksi vihollinen, "
+                  u"special(Hyökkääjä menettää puolet sen hetkisestä hengestään)"},
+    {u"Heavy Hit", u"Heavy Hit, 20lvl, 2xdmg, yksi vihollinen"},
+    {u"Multi Hit", u"Multi Hit, 30lvl, xdmg, kolme vihollista, special(Hyökkääjä menettää 10 HP:tä)"},
+    {u"Whirling Death", u"Whirling Death, 50lvl, 2xdmg, neljä vihollista, special(Hyökkääjä menettää 20 HP:tä)"},
+    {u"Fast Arrow", u"Fast Arrow, 20lvl, 2dmg, yksi vihollinen"},
+    {u"Poison Cloud-Arrow", u"Poison Cloud-Arrow, 30lvl, xdmg, kaikki viholliset, "
+                            u"special(Vihollisen voima laskee kahdella(2), jos yli 10)"},
+    {u"Multi Arrow", u"Multi Arrow, 50lvl, xdmg, kolme vihollista"},
 }};
 
 struct ItemRow

@@ -1,0 +1,141 @@
+#include "Skills.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Hand-edited saves can hold values at a field's very limit: a gain stops there rather than
+// wrapping round.
+template <class Field>
+Field AddSaturating(Field value, std::int64_t gain)
+{
+    using Limits = std::numeric_limits<Field>;
+    return Field(std::clamp<std::int64_t>(std::int64_t(value) + gain, Limits::min(), Limits::max()));
+}
+
+bool IsMultiple(std::int64_t level, int step)
+{
+    return step > 0 && level % step == 0;
+}
+
+std::optional<Lesson> LessonAt(FighterClass fighterClass, int level)
+{
+    for (const Lesson &lesson : Lessons[RowIndex(fighterClass)])
+        if (lesson.level != 0 && lesson.level == level)
+            return lesson;
+    return std::nullopt;
+}
+
+QString LessonMessage(const Lesson &lesson)
+{
+    if (const Spell *spell = std::get_if<Spell>(&lesson.skill))
+        return u"Uusi taika: "_s + NameOf(*spell);
+    return u"Uusi hyökkäys: "_s + NameOf(std::get<Attack>(lesson.skill));
+}
+
+void Learn(GameState &state, int slot, const Lesson &lesson)
+{
+    if (const Spell *spell = std::get_if<Spell>(&lesson.skill))
+        state.Taiat[slot].append(NameOf(*spell));
+    else
+        state.Hyokkaykset[slot].append(NameOf(std::get<Attack>(lesson.skill)));
+}
+
+// After the level has risen.
+void ApplyGains(TGameCharacter &hero, const LevelGainsRow &gains)
+{
+    const auto stepGain = [&hero](int step) { return NewLevelIsMultiple(hero, step) ? 1 : 0; };
+    hero.Henki = AddSaturating(hero.Henki, gains.henki);
+    hero.MaxHenki = AddSaturating(hero.MaxHenki, gains.henki);
+    hero.Voima = AddSaturating(hero.Voima, stepGain(gains.voimaStep));
+    hero.Suojaus = AddSaturating(hero.Suojaus, stepGain(gains.suojausStep));
+    hero.Ampuminen = AddSaturating(hero.Ampuminen, stepGain(gains.ampuminenStep));
+}
+
+} // namespace
+
+const LevelGainsRow &GainsOf(int slot, const TGameCharacter &hero)
+{
+    return LevelGains[RowIndex(ClassOf(slot, hero.Kind))];
+}
+
+QString LevelThresholdText(const TGameCharacter &hero)
+{
+    return QString::number(LevelThreshold(hero.Leveli));
+}
+
+QString ExperienceText(const TGameCharacter &hero)
+{
+    return QString::number(hero.Kokemus) + u'/' + LevelThresholdText(hero);
+}
+
+QString ExperienceLine(const TGameCharacter &hero)
+{
+    return hero.Leveli >= MaxLevel ? QString::number(hero.Kokemus) : ExperienceText(hero);
+}
+
+QString HpText(const TGameCharacter &hero)
+{
+    return u"%1/%2HP"_s.arg(hero.Henki).arg(hero.MaxHenki);
+}
+
+int HpBarWidth(const TGameCharacter &hero)
+{
+    // A negative maximum only comes from a hand-edited file: it shows as nothing left.
+    if (hero.MaxHenki <= 0)
+        return 0;
+    const std::int64_t width = std::int64_t(hero.Henki) * HpBarFullWidth / hero.MaxHenki;
+    return int(std::clamp<std::int64_t>(width, 0, HpBarFullWidth));
+}
+
+bool NextLevelIsMultiple(const TGameCharacter &hero, int step)
+{
+    return hero.Leveli < MaxLevel && IsMultiple(std::int64_t(hero.Leveli) + 1, step);
+}
+
+bool NewLevelIsMultiple(const TGameCharacter &hero, int step)
+{
+    return hero.Leveli < MaxLevel && IsMultiple(hero.Leveli, step);
+}
+
+LevelUpPreview PreviewLevelUp(int slot, const TGameCharacter &hero)
+{
+    const LevelGainsRow &gains = GainsOf(slot, hero);
+    return {NextLevelIsMultiple(hero, gains.voimaStep), NextLevelIsMultiple(hero, gains.ampuminenStep),
+            NextLevelIsMultiple(hero, gains.suojausStep), u"+"_s + QString::number(gains.henki)};
+}
+
+int LevelUpSlotFor(const GameState &state, int shownSlot)
+{
+    if (shownSlot >= 1 && shownSlot <= SlotCount && CanLevelUp(state.Heroes[shownSlot]))
+        return shownSlot;
+    // Only where the town shows a mark: a dismissed or fallen fighter is looked at on purpose.
+    for (int slot = SlotCount; slot >= 1; --slot)
+        if (ShowsLevelUpMark(state, slot))
+            return slot;
+    return 0;
+}
+
+bool CanTakeLevelUp(const TGameCharacter &hero)
+{
+    return CanLevelUp(hero) && hero.Henki > 0;
+}
+
+QString AcceptLevelUp(GameState &state, int slot)
+{
+    TGameCharacter &hero = state.Heroes.at(slot);
+    if (!CanTakeLevelUp(hero))
+        return {};
+    ++hero.Leveli; // below the top level, as CanLevelUp says
+    ApplyGains(hero, GainsOf(slot, hero));
+    const std::optional<Lesson> lesson = LessonAt(ClassOf(slot, hero.Kind), hero.Leveli);
+    if (!lesson)
+        return {};
+    Learn(state, slot, *lesson);
+    return LessonMessage(*lesson);
+}
