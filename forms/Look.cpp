@@ -1,5 +1,7 @@
 #include "Look.h"
 
+#include "ClickLabel.h"
+
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -67,6 +69,19 @@ QPushButton *MakeButton(const QString &caption, const QRect &geometry, QWidget *
     button->setGeometry(geometry);
     button->setAutoDefault(false);
     return button;
+}
+
+TClickLabel *MakeCommand(const QString &caption, const QRect &geometry, QWidget *parent, int tag, CommandLook look)
+{
+    auto *command = new TClickLabel(caption, parent, tag);
+    command->setGeometry(geometry);
+    command->setCursor(Qt::PointingHandCursor);
+    if (look == CommandLook::StaticText) {
+        QFont font = command->font();
+        font.setItalic(true);
+        command->setFont(font);
+    }
+    return command;
 }
 
 bool IsEnterKey(const QKeyEvent &event)

@@ -10,6 +10,7 @@
 class QWidget;
 class QKeyEvent;
 class QRect;
+class TClickLabel;
 
 // The shared look of the game's windows.
 namespace Look {
@@ -42,6 +43,11 @@ QPushButton *MakeButton(const QString &caption, const QRect &geometry, Form *for
     QObject::connect(button, &QPushButton::clicked, form, handler);
     return button;
 }
+// The service windows' commands are texts that react to a click; the main command of a
+// window is a static text, bold italic.
+enum class CommandLook { Label, StaticText };
+TClickLabel *MakeCommand(const QString &caption, const QRect &geometry, QWidget *parent, int tag = 0,
+                         CommandLook look = CommandLook::Label);
 [[nodiscard]] bool IsEnterKey(const QKeyEvent &event);
 // Enter on a focused button presses it, as players expect; false when no button has the focus.
 bool ClickFocusedButton(const QWidget &window);

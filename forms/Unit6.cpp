@@ -1,11 +1,99 @@
 #include "Unit6.h"
 
+#include "Campaign.h"
+#include "ClickLabel.h"
+#include "Hiring.h"
 #include "Look.h"
+#include "MessagePanel.h"
+#include "SlotPictureRow.h"
+
+#include <QLabel>
 
 using namespace Qt::Literals::StringLiterals;
 
-TForm6::TForm6(Campaign &campaign) : m_campaign(campaign)
+namespace {
+
+// The town's order with a gap where the hero stands, names alternately above and below.
+constexpr int PictureTop = 48;
+constexpr std::array<SlotPlace, 6> PicturePlaces{{
+    {1, {46, PictureTop}, NamePlace::Above},
+    {2, {125, PictureTop}, NamePlace::Below},
+    {4, {283, PictureTop}, NamePlace::Below},
+    {5, {362, PictureTop}, NamePlace::Above},
+    {6, {441, PictureTop}, NamePlace::Below},
+    {7, {520, PictureTop}, NamePlace::Above},
+}};
+// Nine of the widest letters a name edit holds need more than the row's usual width.
+constexpr int NameWidening = 30;
+
+} // namespace
+
+TForm6::TForm6(Campaign &campaign)
+    : StaticText1(Look::MakeCommand(u"Erota"_s, {24, 372, 120, 28}, this, 0, Look::CommandLook::StaticText))
+    , Panel1(new TMessagePanel(this, {8, 412, 616, 33}, 1, 6))
+    , Label8(Panel1->Line(0))
+    , m_campaign(campaign)
 {
     setObjectName(u"Form6"_s);
     Look::SetUpWindow(*this, u"Rilmavos - Erottaminen"_s, {632, 453});
+    CreatePictures();
+    connect(StaticText1, &TClickLabel::clicked, this, &TForm6::StaticText1Click);
+    // While the window is shown a dismissed fighter leaves it at once; each showing starts afresh.
+    connect(&m_campaign, &Campaign::stateChanged, this, [this] {
+        if (IsShowing())
+            ShowParty();
+    });
+}
+
+void TForm6::CreatePictures()
+{
+    const std::vector<SlotPicture> row = MakeSlotPictureRow(this, PicturePlaces);
+    for (const SlotPicture &place : row) {
+        Image[place.picture->Tag] = place.picture;
+        NameLabel[place.picture->Tag] = place.name;
+        place.name->setGeometry(place.name->geometry().adjusted(-NameWidening, 0, NameWidening, 0));
+        place.picture->hide();
+        place.name->hide();
+        connect(place.picture, &TClickLabel::clicked, this, &TForm6::Image1Click);
+    }
+}
+
+void TForm6::FormActivate()
+{
+    Label8->clear();
+    DismissChoice = 0;
+    ShowParty();
+}
+
+void TForm6::ShowParty()
+{
+    const GameState &state = m_campaign.State();
+    for (int slot : HirelingSlots) {
+        NameLabel[slot]->setText(state.NameEdits[slot]);
+        Image[slot]->setPixmap(QPixmap::fromImage(m_campaign.SlotPicture(slot)));
+        Image[slot]->setVisible(state.Occupied[slot]);
+        NameLabel[slot]->setVisible(state.Occupied[slot]);
+    }
+}
+
+void TForm6::Image1Click(int tag)
+{
+    const GameState &state = m_campaign.State();
+    Label8->setText(state.NameEdits[tag] + HeroStatusText(state, tag));
+    DismissChoice = tag;
+}
+
+void TForm6::StaticText1Click()
+{
+    const int slot = DismissChoice;
+    if (CanDismiss(m_campaign.State(), slot))
+        m_campaign.Update([slot](GameState &state) { Dismiss(state, slot); });
+}
+
+void TForm6::FormKeyPress(QChar key)
+{
+    if (key == EnterKey)
+        StaticText1Click();
+    else
+        TServiceForm::FormKeyPress(key);
 }

@@ -1,11 +1,309 @@
 #include "Unit7.h"
 
+#include "Campaign.h"
+#include "ClickLabel.h"
+#include "ItemComboBox.h"
 #include "Look.h"
+#include "MessagePanel.h"
+#include "ModalHost.h"
+#include "Shop.h"
+#include "SlotPictureRow.h"
+
+#include <QLabel>
 
 using namespace Qt::Literals::StringLiterals;
 
-TForm7::TForm7(Campaign &campaign) : m_campaign(campaign)
+namespace {
+
+constexpr int PictureTop = 32;
+constexpr int PictureSize = 64;
+constexpr int SlotStep = 84;
+constexpr int FirstPictureX = 46;
+// Nine of the widest letters a name edit holds need more than the row's usual width.
+constexpr int NameWidening = 30;
+constexpr int HealRowTop = 124;
+constexpr int RowHeight = 28;
+constexpr int HealCrossPixels = 26; // the font's plus is thin at the text's size
+constexpr int ResurrectionCrossPixels = 64;
+
+constexpr QStringView ResurrectionTooPoorMessage = u"Rahasi eivät riitä! Henkiinherättäminen maksaa %1!";
+constexpr QStringView ResurrectionOfferMessage = u"Henkiinherättäminen maksaa %1,";
+constexpr QStringView ResurrectionQuestion = u"kenet haluat herättää henkiin?";
+constexpr QStringView ResurrectionDoneMessage = u"Henkiinherätys suoritettu. Se maksoi sinulle %1!";
+constexpr QStringView NotOwnedMessage = u"Valitsemaasi tavaraa ei ole sinulla!";
+constexpr QStringView UniqueNotForSaleMessage = u"Et voi myydä uniikki esineitä!";
+constexpr QStringView InventoryPlaceholder = u"(Tavarasi)";
+
+int PictureX(int slot)
+{
+    return FirstPictureX + (slot - 1) * SlotStep;
+}
+
+// Names above the pictures of slots 1, 3, 5 and 7, below those of 2, 4 and 6, as in town.
+std::array<SlotPlace, SlotCount> PicturePlaces()
+{
+    std::array<SlotPlace, SlotCount> places{};
+    for (int slot = 1; slot <= SlotCount; ++slot)
+        places[std::size_t(slot - 1)] = {slot, {PictureX(slot), PictureTop},
+                                         slot % 2 ? NamePlace::Above : NamePlace::Below};
+    return places;
+}
+
+QString PriceText(const QString &name, qint32 ItemRow::*price)
+{
+    const std::optional<Item> item = FindItem(name);
+    return item ? QString::number(RowOf(*item).*price) : QString();
+}
+
+QString WithResurrectionPrice(QStringView message)
+{
+    return message.toString().arg(ResurrectionPrice);
+}
+
+} // namespace
+
+TForm7::TForm7(Campaign &campaign)
+    : Label8(new QLabel(u"Rahaa:"_s, this))
+    , Label9(new QLabel(this))
+    , StaticText1(Look::MakeCommand(u"+Herätä henkiin"_s, {432, 168, 216, RowHeight}, this, 0,
+                                    Look::CommandLook::StaticText))
+    , Panel1(new TMessagePanel(this, {8, 380, 647, 65}, 2))
+    , Label10(Panel1->Line(0))
+    , Label25(Panel1->Line(1))
+    , m_campaign(campaign)
 {
     setObjectName(u"Form7"_s);
     Look::SetUpWindow(*this, u"Rilmavos - Kauppa"_s, {663, 453});
+    CreateSlotControls();
+    CreateResurrectionCrosses();
+    Label8->setGeometry(16, 168, 96, RowHeight);
+    Label9->setGeometry(112, 168, 200, RowHeight);
+    Look::SetTextColour(*Label9, Look::Yellow);
+    connect(StaticText1, &TClickLabel::clicked, this, &TForm7::StaticText1Click);
+    CreateTradeRows();
+    // While the window is shown it follows every change at once; each showing starts afresh.
+    connect(&m_campaign, &Campaign::stateChanged, this, [this] {
+        if (IsShowing())
+            ShowState();
+    });
+}
+
+void TForm7::CreateSlotControls()
+{
+    for (const SlotPicture &place : MakeSlotPictureRow(this, PicturePlaces())) {
+        const int slot = place.picture->Tag;
+        Image[slot] = place.picture;
+        NameLabel[slot] = place.name;
+        place.name->setGeometry(place.name->geometry().adjusted(-NameWidening, 0, NameWidening, 0));
+        connect(place.picture, &TClickLabel::clicked, this, &TForm7::Image1Click);
+
+        const int x = PictureX(slot);
+        HealCross[slot] = Look::MakeCommand(u"+"_s, {x, HealRowTop, 20, RowHeight}, this, slot);
+        CostLabel[slot] = Look::MakeCommand({}, {x + 22, HealRowTop, 58, RowHeight}, this, slot);
+        Look::SetPixelSize(*HealCross[slot], HealCrossPixels);
+        Look::SetTextColour(*HealCross[slot], Look::Red);
+        Look::SetTextColour(*CostLabel[slot], Look::Yellow);
+        for (TClickLabel *heal : {HealCross[slot], CostLabel[slot]}) {
+            heal->hide();
+            connect(heal, &TClickLabel::clicked, this, &TForm7::Label11Click);
+        }
+    }
+}
+
+void TForm7::CreateResurrectionCrosses()
+{
+    // Made after the pictures, so they lie on top where the fallen would stand.
+    for (int slot : HirelingSlots) {
+        const QRect overPicture(PictureX(slot), PictureTop, PictureSize, PictureSize);
+        TClickLabel *cross = Look::MakeCommand(u"+"_s, overPicture, this, slot);
+        cross->setAlignment(Qt::AlignCenter);
+        Look::SetPixelSize(*cross, ResurrectionCrossPixels);
+        Look::SetTextColour(*cross, Look::Red);
+        cross->hide();
+        connect(cross, &TClickLabel::clicked, this, &TForm7::Label26Click);
+        ResurrectionCross[slot] = cross;
+    }
+}
+
+void TForm7::CreateTradeRows()
+{
+    Label33 = Look::MakeCommand(u"Myy"_s, {16, 232, 72, RowHeight}, this);
+    Tavarat = new TItemComboBox(TItemComboBox::Mode::SelectionOnly, this);
+    Tavarat->setGeometry(96, 232, 240, RowHeight);
+    Tavarat->SetPlaceholder(InventoryPlaceholder.toString());
+    Label34 = new QLabel(this);
+    Label34->setGeometry(352, 232, 96, RowHeight);
+    Look::SetTextColour(*Label34, Look::Yellow);
+    Label35 = Look::MakeCommand(u"Tutki"_s, {464, 232, 96, RowHeight}, this);
+
+    StaticText2 = Look::MakeCommand(u"Osta"_s, {16, 288, 72, RowHeight}, this, 0, Look::CommandLook::StaticText);
+    // Only what the shop offers can be chosen; with nothing chosen the box stays empty.
+    ComboBox1 = new TItemComboBox(TItemComboBox::Mode::SelectionOnly, this);
+    ComboBox1->setGeometry(96, 288, 240, RowHeight);
+    Label32 = new QLabel(this);
+    Label32->setGeometry(352, 288, 96, RowHeight);
+    Look::SetTextColour(*Label32, Look::Yellow);
+
+    // Picking with the mouse needs no keyboard focus. Left with the window, it lets Esc close
+    // the shop as it closes the other service windows.
+    for (TItemComboBox *box : {Tavarat, ComboBox1})
+        box->setFocusPolicy(Qt::NoFocus);
+
+    connect(Label33, &TClickLabel::clicked, this, &TForm7::Label33Click);
+    connect(Tavarat, &TItemComboBox::TextEdited, this, &TForm7::TavaratChange);
+    connect(Label35, &TClickLabel::clicked, this, &TForm7::Label35Click);
+    connect(StaticText2, &TClickLabel::clicked, this, &TForm7::StaticText2Click);
+    connect(ComboBox1, &TItemComboBox::TextEdited, this, &TForm7::ComboBox1Change);
+}
+
+void TForm7::FormActivate()
+{
+    Panel1->SetLines({}, {});
+    ComboBox1->SetItems(PotionsOffered(m_campaign.State().Taso));
+    ComboBox1Change();
+    HideResurrectionCrosses();
+    ShowState();
+}
+
+void TForm7::ShowState()
+{
+    const GameState &state = m_campaign.State();
+    for (int slot = 1; slot <= SlotCount; ++slot) {
+        const TGameCharacter &hero = state.Heroes[slot];
+        NameLabel[slot]->setText(state.NameEdits[slot]);
+        Image[slot]->setPixmap(QPixmap::fromImage(m_campaign.SlotPicture(slot)));
+        Image[slot]->setVisible(hero.Henki > 0);
+        NameLabel[slot]->setVisible(hero.Henki > 0);
+        CostLabel[slot]->setText(QString::number(HealCost(hero)));
+        HealCross[slot]->setVisible(IsWounded(hero));
+        CostLabel[slot]->setVisible(IsWounded(hero));
+        Fallen[slot] = IsFallen(state, slot);
+    }
+    Label9->setText(QString::number(state.Rahat));
+    StaticText1->setVisible(AnyFallen(state));
+    ShowInventory();
+}
+
+void TForm7::ShowInventory()
+{
+    const QStringList &items = m_campaign.State().Tavarat;
+    if (Tavarat->Items() == items)
+        return;
+    // The choice stays with its name while one is left, and is gone with the last: the next
+    // "Myy" can never sell the neighbour that took its place.
+    const bool chosen = Tavarat->currentIndex() >= 0;
+    const QString name = Tavarat->Text();
+    Tavarat->SetItems(items);
+    if (chosen)
+        Tavarat->SetText(name);
+    TavaratChange();
+}
+
+void TForm7::Image1Click(int tag)
+{
+    const GameState &state = m_campaign.State();
+    Panel1->SetLines(state.NameEdits[tag] + ShopStatusText(state, tag),
+                     u"Kokemus: "_s + QString::number(state.Heroes[tag].Kokemus));
+}
+
+void TForm7::Label11Click(int tag)
+{
+    if (!CanPayHealing(m_campaign.State(), tag)) {
+        ModalHost::Instance().ShowMessage(this, NotEnoughMoneyMessage.toString());
+        return;
+    }
+    m_campaign.Update([tag](GameState &state) { Heal(state, tag); });
+    Image1Click(tag);
+}
+
+void TForm7::StaticText1Click()
+{
+    if (!CanPayResurrection(m_campaign.State())) {
+        Label10->setText(WithResurrectionPrice(ResurrectionTooPoorMessage));
+        return;
+    }
+    for (int slot : HirelingSlots)
+        ResurrectionCross[slot]->setVisible(Fallen[slot]);
+    Panel1->SetLines(WithResurrectionPrice(ResurrectionOfferMessage), ResurrectionQuestion.toString());
+}
+
+void TForm7::Label26Click(int tag)
+{
+    // Money spent since the offer buys no life on credit.
+    if (!CanPayResurrection(m_campaign.State())) {
+        HideResurrectionCrosses();
+        Panel1->SetLines(WithResurrectionPrice(ResurrectionTooPoorMessage));
+        return;
+    }
+    m_campaign.Update([tag](GameState &state) { Resurrect(state, tag); });
+    FinishResurrection();
+}
+
+void TForm7::FinishResurrection()
+{
+    // Every further resurrection is offered, and checked, anew.
+    HideResurrectionCrosses();
+    Panel1->SetLines(WithResurrectionPrice(ResurrectionDoneMessage));
+}
+
+void TForm7::HideResurrectionCrosses()
+{
+    for (int slot : HirelingSlots)
+        ResurrectionCross[slot]->hide();
+}
+
+void TForm7::StaticText2Click()
+{
+    Label25->clear();
+    const std::optional<Item> item = FindItem(ComboBox1->Text());
+    if (!item)
+        return;
+    switch (CheckBuy(m_campaign.State(), *item)) {
+    case BuyCheck::NotOffered:
+        break;
+    case BuyCheck::TooPoor:
+        Label10->setText(NotEnoughMoneyMessage.toString());
+        break;
+    case BuyCheck::Allowed:
+        m_campaign.Update([item](GameState &state) { Buy(state, *item); });
+        Label10->setText(RowOf(*item).buyMessage.toString());
+        break;
+    }
+}
+
+void TForm7::ComboBox1Change()
+{
+    Label32->setText(PriceText(ComboBox1->Text(), &ItemRow::buyPrice));
+}
+
+void TForm7::Label33Click()
+{
+    const QString entry = Tavarat->Text();
+    switch (CheckSale(m_campaign.State(), entry)) {
+    case SaleCheck::NotOwned:
+        ModalHost::Instance().ShowMessage(this, NotOwnedMessage.toString());
+        break;
+    case SaleCheck::Unique:
+        ModalHost::Instance().ShowMessage(this, UniqueNotForSaleMessage.toString());
+        break;
+    case SaleCheck::Unknown:
+        break; // nobody here buys what the shop has never heard of
+    case SaleCheck::Allowed:
+        m_campaign.Update([&entry](GameState &state) { Sell(state, entry); });
+        Label10->setText(RowOf(*FindItem(entry)).saleMessage.toString());
+        break;
+    }
+}
+
+void TForm7::TavaratChange()
+{
+    Label34->setText(PriceText(Tavarat->Text(), &ItemRow::salePrice));
+}
+
+void TForm7::Label35Click()
+{
+    // With nothing of his own chosen the player can read about the potion he means to buy.
+    const QString name = Tavarat->currentIndex() >= 0 ? Tavarat->Text() : ComboBox1->Text();
+    if (const std::optional<Item> item = FindItem(name))
+        ModalHost::Instance().ShowMessage(this, RowOf(*item).description.toString());
 }

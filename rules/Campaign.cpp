@@ -68,8 +68,12 @@ void Campaign::LoadPictures()
 
 const QImage &Campaign::SlotPicture(int slot) const
 {
+    return SlotPicture(slot, m_state.Heroes.at(slot).Kind);
+}
+
+const QImage &Campaign::SlotPicture(int slot, FighterKind kind) const
+{
     const auto &images = m_pictures.SlotImages;
-    const FighterKind kind = m_state.Heroes.at(slot).Kind;
     switch (slot) {
     case 2:
         return images[1];

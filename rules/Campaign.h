@@ -55,6 +55,8 @@ public:
     [[nodiscard]] const TownPictures &Pictures() const { return m_pictures; }
     // The town picture of a slot: slots 2, 6 and 7 show who stands there.
     [[nodiscard]] const QImage &SlotPicture(int slot) const;
+    // The picture the slot shows with a fighter of this kind in it, as hiring previews it.
+    [[nodiscard]] const QImage &SlotPicture(int slot, FighterKind kind) const;
 
     [[nodiscard]] MusicPlayback &Music() { return m_music; }
     [[nodiscard]] const QTimer &MusicLoopTimer() const { return m_timer1; }

@@ -155,11 +155,40 @@ inline constexpr EnumTable<Attack, AttackRow> Attacks{{
 struct ItemRow
 {
     QStringView name;
+    // The shop's columns. The items found in battle are never offered: no Taso to buy them
+    // at, no buying price, and a selling price of 0 that is shown but never paid.
+    std::optional<quint8> offeredFromTaso;
+    qint32 buyPrice;
+    qint32 salePrice;
+    QStringView buyMessage;
+    QStringView saleMessage;
+    QStringView description;
 };
 
 inline constexpr EnumTable<Item, ItemRow> Items{{
-    {u"Parannuspullo"}, {u"Iso parannuspullo"}, {u"Suojauspullo"}, {u"Voimapullo"},
-    {u"Faradin miekka"}, {u"Faradin sormus"}, {u"Faradin kilpi"}, {u"Faradin medaljonki"},
+    {u"Parannuspullo", 1, 500, 350, u"Parannuspullo ostettu!", u"Parannuspullo myyty!",
+     u"Parannuspullo antaa henkeä taistelun aikana. Se pystyy antamaan 10 HP:tä."},
+    {u"Iso parannuspullo", 1, 1500, 1150, u"Iso parannuspullo ostettu!", u"Iso parannuspullo myyty!",
+     u"Iso parannuspullo antaa henkeä taistelun aikana. Se pystyy antamaan 20 HP:tä."},
+    {u"Suojauspullo", 2, 10000, 7500, u"Suojauspullo ostettu!", u"Suojauspullo myyty!",
+     u"Suojauspullo parantaa suojausta taistelun aikana. Se nostaa suojauksen tehoa kahdella(2), mutta "
+     u"ei vaikuta enää taistelun jälkeen."},
+    {u"Voimapullo", 3, 15000, 12000, u"Voimapullo ostettu!", u"Voimapullo myyty!",
+     u"Voimapullo parantaa voimaa taistelun aikana. Se nostaa hyökkäyksen tehoa kahdella(2), mutta ei "
+     u"vaikuta enää taistelun jälkeen. Voimapullo ei vaikuta taikojen tehokkuuteen."},
+    {u"Faradin miekka", std::nullopt, 0, 0, {}, {},
+     u"Faradin miekka on uniikki esine, joka on jollakin vihollisryhmällä ja nostaa kaikkien sotilaiden "
+     u"voimaa kahdella(2) taistelun aikana. Miekka nostaa taitoja heti taistelun alkaessa."},
+    {u"Faradin sormus", std::nullopt, 0, 0, {}, {},
+     u"Faradin sormus on uniikki esine, joka on jollakin vihollisryhmällä ja nostaa kaikkien sotilaiden "
+     u"henkeä kymmenellä(10) taistelun aikana. Sormus nostaa henkeä heti taistelun alkaessa."},
+    {u"Faradin kilpi", std::nullopt, 0, 0, {}, {},
+     u"Faradin kilpi on uniikki esine, joka on jollakin vihollisryhmällä ja nostaa kaikkien sotilaiden "
+     u"suojausta kahdella(2) taistelun aikana. Kilpi nostaa suojausta heti taistelun alkaessa."},
+    {u"Faradin medaljonki", std::nullopt, 0, 0, {}, {},
+     u"Faradin medaljonki on uniikki esine, joka on jollakin vihollisryhmällä ja heikentää vihollisten "
+     u"hyökkäystä vaikeustason mukaan. Medaljonki heikentää vihollisia heti taistelun alkaessa ja "
+     u"vaikuttaa sitä tehokkaammin, mitä korkeampi vaikeustaso on."},
 }};
 
 template <class Enum, class Row>
