@@ -95,8 +95,7 @@ TClickLabel *TForm4::MakeIcon(int y, const QString &hint, const QImage &icon, vo
     label->setPixmap(QPixmap::fromImage(icon));
     label->setToolTip(hint);
     label->setCursor(Qt::PointingHandCursor);
-    if (click)
-        connect(label, &TClickLabel::clicked, this, [this, click] { Forward([&] { (m_battle.*click)(); }); });
+    connect(label, &TClickLabel::clicked, this, [this, click] { Forward([&] { (m_battle.*click)(); }); });
     return label;
 }
 
@@ -106,8 +105,10 @@ void TForm4::CreateActions()
                           &Battle::MiekkaKuvaClick);
     KilpiKuva = MakeIcon(UpperIconTop, u"Suojautuminen"_s, BuiltInActionIcon(ActionIcon::Kilpi),
                          &Battle::KilpiKuvaClick);
-    TavaraKuva = MakeIcon(LowerIconTop, u"Tavaran käyttäminen"_s, BuiltInActionIcon(ActionIcon::Reppu), nullptr);
-    TaikaKuva = MakeIcon(LowerIconTop, u"Taian tekeminen"_s, BuiltInActionIcon(ActionIcon::Pullo), nullptr);
+    TavaraKuva = MakeIcon(LowerIconTop, u"Tavaran käyttäminen"_s, BuiltInActionIcon(ActionIcon::Reppu),
+                          &Battle::TavaraKuvaClick);
+    TaikaKuva = MakeIcon(LowerIconTop, u"Taian tekeminen"_s, BuiltInActionIcon(ActionIcon::Pullo),
+                         &Battle::TaikaKuvaClick);
     Bevel1 = new QFrame(this);
     Bevel1->setFrameShape(QFrame::HLine);
     Bevel1->setFrameShadow(QFrame::Sunken);

@@ -4,6 +4,7 @@
 #include "Campaign.h"
 #include "GameState.h"
 #include "Random.h"
+#include "Skills.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -22,6 +23,15 @@ constexpr QStringView Defends = u" puolustautuu ja saa +2 suojausta!";
 constexpr QStringView YouDied = u"Kuolit taistelussa.";
 constexpr QStringView GoldSuffix = u" kultaa!";
 constexpr QStringView NoSpellChosen = u"(Valitse taika)";
+constexpr QStringView NoItemChosen = u"(Valitse tavara)";
+constexpr QStringView ItemNotChosen = u"Et ole valinnut tavaraa!";
+constexpr QStringView ItemNotCarried = u"Sinulla ei ole tätä tavaraa";
+constexpr QStringView SpellNotChosen = u"Et ole valinnut taikaa!";
+constexpr QStringView SpellUnknown = u"Sinulla ei ole tätä taikaa";
+constexpr QStringView SpellTargetPrompt = u"Keneen haluat käyttää taian?";
+constexpr QStringView SpellForOwnSide = u"Valitsemasi taika kuuluu käyttää omiin sotilaisiisi!";
+constexpr QStringView SpellFailed = u"Taika epäonnistui! Ei vahinkoa!";
+constexpr QStringView SumuWeakens = u"Sumu laskee vihollisen voimaa viidellä(5)";
 
 constexpr int IconStep = 104; // the columns of both rows
 constexpr int FirstColumn = 8;
@@ -55,14 +65,6 @@ constexpr std::array<DifficultyStep, HighestDifficulty + 1> DifficultySteps{{
     {3, u"Voitit Hanarudin viimeisellä vaikeustasolla, onneksi olkoon!"},
 }};
 
-constexpr std::array<Item, 4> UniqueFinds{Item::FaradinMiekka, Item::FaradinSormus, Item::FaradinKilpi,
-                                          Item::FaradinMedaljonki};
-constexpr std::array<QStringView, 4> FindMessages{
-    u"Kun tutkit vihollisten tavaroita, huomasit jotain erikoista.. Löysit FARADIN MIEKAN!!!",
-    u"Kun tutkit vihollisten tavaroita, huomasit jotain erikoista.. Löysit FARADIN SORMUKSEN!!!",
-    u"Kun tutkit vihollisten tavaroita, huomasit jotain erikoista.. Löysit FARADIN KILVEN!!!",
-    u"Kun tutkit vihollisten tavaroita, huomasit jotain erikoista.. Löysit FARADIN MEDALJONGIN!!!",
-};
 
 // The game's one kind of chance roll: a draw of 0..9 that comes up 9.
 bool OneInTen()
@@ -76,6 +78,28 @@ int IndexOfName(const QStringList &list, QStringView name)
         if (list[i].compare(name, Qt::CaseInsensitive) == 0)
             return int(i);
     return -1;
+}
+
+void ApplyGain(Unit4::TGameCharacter &fighter, StatGain gain)
+{
+    switch (gain.stat) {
+    case Stat::Henki:
+        fighter.Henki = SaturatedAdd(fighter.Henki, gain.amount);
+        break;
+    case Stat::Voima:
+        fighter.Voima = Wrapped16(fighter.Voima + gain.amount);
+        break;
+    case Stat::Suojaus:
+        fighter.Suojaus = Wrapped16(fighter.Suojaus + gain.amount);
+        break;
+    case Stat::None:
+        break;
+    }
+}
+
+void CapHenki(Unit4::TGameCharacter &fighter)
+{
+    fighter.Henki = std::min(fighter.Henki, fighter.MaxHenki);
 }
 
 // The enemy slots an action hits when slot `clicked` is chosen.
@@ -240,40 +264,36 @@ bool Battle::Carries(Item item) const
 
 void Battle::ApplyUniqueItems()
 {
-    const auto livingFighters = [this](auto &&change) {
-        for (int slot = 1; slot <= SlotCount; ++slot)
-            if (Fighters[slot].Henki > 0)
-                change(slot, Fighters[slot]);
-    };
-    // The messages keep their trailing blank so that two of them read as one line.
-    if (Carries(Item::FaradinMiekka)) {
-        livingFighters([](int slot, Unit4::TGameCharacter &fighter) {
-            fighter.Voima = Wrapped16(fighter.Voima + 2);
-            if (SlotRoles[slot].keepsShooting)
-                fighter.Ampuminen = Wrapped16(fighter.Ampuminen + 2);
-        });
-        Label29 = u"Faradin miekka nosti voimaa! "_s;
-    }
-    if (Carries(Item::FaradinSormus)) {
-        // Above the maximum for the battle; a bar cannot show more than full.
-        livingFighters([](int, Unit4::TGameCharacter &fighter) { fighter.Henki = SaturatedAdd(fighter.Henki, 10); });
-        Label29 += u"Faradin sormus nosti henkeä! "_s;
-    }
-    if (Carries(Item::FaradinKilpi)) {
-        livingFighters([](int, Unit4::TGameCharacter &fighter) { fighter.Suojaus = Wrapped16(fighter.Suojaus + 2); });
-        Label30 = u"Faradin kilpi nosti suojausta! "_s;
-    }
-    if (Carries(Item::FaradinMedaljonki)) {
-        // Only enemies that are there: an empty slot's strength would wrap round to 65535.
+    for (Item item : UniqueItems) {
+        const BattleStart &effect = RowOf(item).battleStart;
+        if (!Carries(item))
+            continue;
         for (int slot = 1; slot <= SlotCount; ++slot) {
-            Unit4::TGameCharacter &enemy = Enemies[slot];
-            if (!EnemyPresent[slot])
+            Unit4::TGameCharacter &fighter = Fighters[slot];
+            if (fighter.Henki <= 0)
                 continue;
-            enemy.Voima = Wrapped16(enemy.Voima - Level());
-            if (enemy.Voima == 0)
-                enemy.Voima = 1;
+            // The ring may take a fighter above his maximum for the battle.
+            ApplyGain(fighter, effect.party);
+            if (effect.alsoShooting && SlotRoles[slot].keepsShooting)
+                fighter.Ampuminen = Wrapped16(fighter.Ampuminen + effect.party.amount);
         }
-        Label30 += u"Faradin medaljonki heikensi vihollisia! "_s;
+        if (effect.weakensEnemies)
+            WeakenByDifficulty();
+        // The messages keep their trailing blank so that two of them read as one line.
+        (effect.onSecondLine ? Label30 : Label29) += effect.message;
+    }
+}
+
+void Battle::WeakenByDifficulty()
+{
+    // Only enemies that are there: an empty slot's strength would wrap round to 65535.
+    for (int slot = 1; slot <= SlotCount; ++slot) {
+        Unit4::TGameCharacter &enemy = Enemies[slot];
+        if (!EnemyPresent[slot])
+            continue;
+        enemy.Voima = Wrapped16(enemy.Voima - Level());
+        if (enemy.Voima == 0)
+            enemy.Voima = 1;
     }
 }
 
@@ -436,6 +456,13 @@ void Battle::EnemyClick(int slot)
         Image8Click(slot);
         break;
     case EnemyClickMode::SpellTarget:
+        // A caster whose turn began after another caster's spell finds the pictures still
+        // waiting for a target, with nothing pending: the click shows the enemy, as always.
+        if (PendingSpell.isEmpty())
+            ShowEnemyStatus(slot);
+        else
+            CastOnEnemy(slot);
+        break;
     case EnemyClickMode::Status:
         ShowEnemyStatus(slot);
         break;
@@ -455,12 +482,127 @@ void Battle::Image1Click(int slot)
 
 void Battle::ClickFighter(int slot)
 {
-    const TGameCharacter &hero = m_campaign.State().Heroes.at(slot);
-    const Unit4::TGameCharacter &fighter = Fighters[slot];
-    Label30 = hero.Leveli < MaxLevel ? u"Kokemus: %1/%2, Suojaus: %3"_s.arg(hero.Kokemus).arg(LevelThreshold(hero.Leveli)).arg(fighter.Suojaus)
-                                     : u"Kokemus: %1, Suojaus: %2"_s.arg(hero.Kokemus).arg(fighter.Suojaus);
+    Unit4::TGameCharacter &fighter = Fighters.at(slot);
+    if (const std::optional<Spell> spell = FindSpell(PendingSpell); spell && RowOf(*spell).side == SpellSide::Own) {
+        // No failure roll and no test of life: a fallen fighter comes back.
+        ApplyGain(fighter, RowOf(*spell).gain);
+        EndTurn();
+    }
+    // After the turn has passed: the enemies have already struck at the raised value.
+    CapHenki(fighter);
+    const TGameCharacter &hero = m_campaign.State().Heroes[slot];
+    Label30 = fighter.Leveli < MaxLevel
+                  ? u"Kokemus: %1/%2, Suojaus: %3"_s.arg(hero.Kokemus).arg(LevelThresholdText(hero)).arg(fighter.Suojaus)
+                  : u"Kokemus: %1, Suojaus: %2"_s.arg(hero.Kokemus).arg(fighter.Suojaus);
     Label29 = FighterStatusText(slot);
     RefreshBar(slot);
+}
+
+void Battle::TavaraKuvaClick()
+{
+    if (!PlayersTurn())
+        return;
+    PendingSpell.clear();
+    if (ItemBox.Text == NoItemChosen) {
+        m_output.ShowMessage(ItemNotChosen.toString());
+        return;
+    }
+    if (!ItemBox.Contains(ItemBox.Text)) {
+        m_output.ShowMessage(ItemNotCarried.toString());
+        return;
+    }
+    Label30.clear();
+    const std::optional<Item> item = FindItem(ItemBox.Text);
+    // A unique item only works as the battle starts: choosing it costs no turn.
+    const bool potion = item && RowOf(*item).potion.stat != Stat::None;
+    if (potion) {
+        const ItemRow &row = RowOf(*item);
+        Label29 = row.usedMessage.toString();
+        ItemBox.RemoveFirst(row.name);
+        ApplyGain(Acting(), row.potion);
+    }
+    CapHenki(Acting());
+    ItemBox.Text = NoItemChosen.toString();
+    if (potion)
+        EndTurn();
+}
+
+void Battle::TaikaKuvaClick()
+{
+    if (!PlayersTurn() || !SpellChoiceShown)
+        return;
+    if (SpellBox.Text == NoSpellChosen) {
+        m_output.ShowMessage(SpellNotChosen.toString());
+        return;
+    }
+    if (!SpellBox.Contains(SpellBox.Text))
+        return;
+    // A name the game does not know (a hand-edited list) is refused before anything changes.
+    const std::optional<Spell> spell = FindSpell(SpellBox.Text);
+    if (!spell) {
+        m_output.ShowMessage(SpellUnknown.toString());
+        return;
+    }
+    AttackMode = false;
+    ClickMode = EnemyClickMode::SpellTarget;
+    Label29 = SpellTargetPrompt.toString();
+    Label30.clear();
+    const int slot = CurrentFighter;
+    const QString chosen = SpellBox.Text;
+    m_campaign.Update([&](GameState &state) { state.ViimeksiTaika[slot] = chosen; });
+    PendingSpell = NameOf(*spell);
+}
+
+void Battle::CastOnEnemy(int slot)
+{
+    if (!CheckSpellOnEnemy(slot))
+        return;
+    const SpellRow &row = RowOf(*FindSpell(PendingSpell));
+    if (row.damage > 0)
+        HitPattern(row.targets, slot);
+    if (row.weakening.by > 0)
+        CastSumu(row.weakening);
+    if (NoEnemyLeft())
+        WinBattle();
+    EndTurn();
+}
+
+// The spell checked is the one the flask chose, whatever the spell box shows by now.
+bool Battle::CheckSpellOnEnemy(int slot)
+{
+    const std::optional<Spell> spell = FindSpell(PendingSpell);
+    if (!spell)
+        return false;
+    if (RowOf(*spell).side == SpellSide::Own) {
+        Label29 = SpellForOwnSide.toString();
+        return false;
+    }
+    ComputeDamage();
+    if (Enemies.at(slot).Henki < 1) {
+        m_output.ShowMessage(AlreadyDead.toString());
+        return false;
+    }
+    Label30.clear();
+    if (OneInTen()) {
+        Label29 = SpellFailed.toString();
+        EndTurn();
+        return false;
+    }
+    return true;
+}
+
+void Battle::CastSumu(Weakening weakening)
+{
+    // Only enemies still standing; with no one to weaken the target prompt would linger on.
+    bool weakened = false;
+    for (int slot = 1; slot <= SlotCount; ++slot) {
+        Unit4::TGameCharacter &enemy = Enemies[slot];
+        if (EnemyCanAct(slot) && enemy.Voima > weakening.above) {
+            enemy.Voima = Wrapped16(enemy.Voima - weakening.by);
+            weakened = true;
+        }
+    }
+    Label29 = weakened ? SumuWeakens.toString() : QString();
 }
 
 void Battle::ShowEnemyStatus(int slot)
@@ -489,6 +631,11 @@ void Battle::AttackEnemy(int slot)
 
 bool Battle::ComputeDamage()
 {
+    if (const std::optional<Spell> spell = FindSpell(PendingSpell)) {
+        if (RowOf(*spell).damage > 0)
+            Damage = RowOf(*spell).damage;
+        return true;
+    }
     if (!AttackBox.Contains(AttackBox.Text)) {
         m_output.ShowMessage(UnknownAttack.toString());
         return false;
@@ -674,7 +821,7 @@ void Battle::WinBattle()
 void Battle::WriteBack()
 {
     for (Unit4::TGameCharacter &fighter : Fighters)
-        fighter.Henki = std::min(fighter.Henki, fighter.MaxHenki);
+        CapHenki(fighter);
     m_campaign.Update([this](GameState &state) {
         for (int slot = 1; slot <= SlotCount; ++slot)
             state.Heroes[slot].Henki = Fighters[slot].Henki;
@@ -698,12 +845,11 @@ void Battle::FindUniqueItem()
     const int roll = GameRandom().Random(100) + 1;
     if (roll > FindChance)
         return;
-    const int found = GameRandom().Random(int(UniqueFinds.size()));
-    const Item item = UniqueFinds[found];
+    const Item item = UniqueItems[std::size_t(GameRandom().Random(int(UniqueItems.size())))];
     // Found again, it shows its message but adds no second copy.
     if (!Carries(item))
         m_campaign.Update([item](GameState &state) { state.Tavarat.append(NameOf(item)); });
-    m_output.ShowMessage(FindMessages[found].toString());
+    m_output.ShowMessage(RowOf(item).foundMessage.toString());
 }
 
 void Battle::LoseBattle()

@@ -97,6 +97,8 @@ public:
     // The player's actions.
     void MiekkaKuvaClick();
     void KilpiKuvaClick();
+    void TavaraKuvaClick();
+    void TaikaKuvaClick();
     void EnemyClick(int slot); // Image8 .. Image14, by the click mode
     void Image1Click(int slot); // Image1 .. Image7
 
@@ -155,7 +157,12 @@ private:
     void AfterHit();
     void Weaken(Weakening weakening);
     void ShowEnemyStatus(int slot);
+
+    // Items and spells
     void ClickFighter(int slot);
+    void CastOnEnemy(int slot);
+    bool CheckSpellOnEnemy(int slot);
+    void CastSumu(Weakening weakening);
     void RefreshBar(int number);
     void RefreshAllBars();
     [[nodiscard]] bool NoEnemyLeft() const;
@@ -176,6 +183,7 @@ private:
     void ShowPictures();
     void ShowHints();
     void ApplyUniqueItems();
+    void WeakenByDifficulty();
     [[nodiscard]] bool Carries(Item item) const;
 
     [[nodiscard]] Unit4::TGameCharacter &Acting() { return Fighters[CurrentFighter]; }

@@ -152,6 +152,16 @@ inline constexpr EnumTable<Attack, AttackRow> Attacks{{
      u"Multi Arrow, 50lvl, xdmg, kolme vihollista"},
 }};
 
+// What a unique item does as a battle starts, while it is carried.
+struct BattleStart
+{
+    StatGain party;          // every living fighter gains it
+    bool alsoShooting;       // the archers' slots gain it in shooting too
+    bool weakensEnemies;     // every enemy there loses the difficulty in strength, to 1 at least
+    bool onSecondLine;       // the message goes on the battle's second message line
+    QStringView message;
+};
+
 struct ItemRow
 {
     QStringView name;
@@ -163,33 +173,55 @@ struct ItemRow
     QStringView buyMessage;
     QStringView saleMessage;
     QStringView description;
+    // The battle's columns: a potion's gain for the fighter who drinks it; a unique item's
+    // effect at the start of every battle and the message of its find.
+    StatGain potion;
+    QStringView usedMessage;
+    BattleStart battleStart;
+    QStringView foundMessage;
 };
 
 inline constexpr EnumTable<Item, ItemRow> Items{{
     {u"Parannuspullo", 1, 500, 350, u"Parannuspullo ostettu!", u"Parannuspullo myyty!",
-     u"Parannuspullo antaa henkeä taistelun aikana. Se pystyy antamaan 10 HP:tä."},
+     u"Parannuspullo antaa henkeä taistelun aikana. Se pystyy antamaan 10 HP:tä.",
+     {Stat::Henki, 10}, u"Parannuspullo käytetty.", {}, {}},
     {u"Iso parannuspullo", 1, 1500, 1150, u"Iso parannuspullo ostettu!", u"Iso parannuspullo myyty!",
-     u"Iso parannuspullo antaa henkeä taistelun aikana. Se pystyy antamaan 20 HP:tä."},
+     u"Iso parannuspullo antaa henkeä taistelun aikana. Se pystyy antamaan 20 HP:tä.",
+     {Stat::Henki, 20}, u"Iso parannuspullo käytetty.", {}, {}},
     {u"Suojauspullo", 2, 10000, 7500, u"Suojauspullo ostettu!", u"Suojauspullo myyty!",
      u"Suojauspullo parantaa suojausta taistelun aikana. Se nostaa suojauksen tehoa kahdella(2), mutta "
-     u"ei vaikuta enää taistelun jälkeen."},
+     u"ei vaikuta enää taistelun jälkeen.",
+     {Stat::Suojaus, 2}, u"Suojauspullo käytetty.", {}, {}},
     {u"Voimapullo", 3, 15000, 12000, u"Voimapullo ostettu!", u"Voimapullo myyty!",
      u"Voimapullo parantaa voimaa taistelun aikana. Se nostaa hyökkäyksen tehoa kahdella(2), mutta ei "
-     u"vaikuta enää taistelun jälkeen. Voimapullo ei vaikuta taikojen tehokkuuteen."},
+     u"vaikuta enää taistelun jälkeen. Voimapullo ei vaikuta taikojen tehokkuuteen.",
+     {Stat::Voima, 2}, u"Voimapullo käytetty.", {}, {}},
     {u"Faradin miekka", std::nullopt, 0, 0, {}, {},
      u"Faradin miekka on uniikki esine, joka on jollakin vihollisryhmällä ja nostaa kaikkien sotilaiden "
-     u"voimaa kahdella(2) taistelun aikana. Miekka nostaa taitoja heti taistelun alkaessa."},
+     u"voimaa kahdella(2) taistelun aikana. Miekka nostaa taitoja heti taistelun alkaessa.",
+     {}, {}, {{Stat::Voima, 2}, true, false, false, u"Faradin miekka nosti voimaa! "},
+     u"Kun tutkit vihollisten tavaroita, huomasit jotain erikoista.. Löysit FARADIN MIEKAN!!!"},
     {u"Faradin sormus", std::nullopt, 0, 0, {}, {},
      u"Faradin sormus on uniikki esine, joka on jollakin vihollisryhmällä ja nostaa kaikkien sotilaiden "
-     u"henkeä kymmenellä(10) taistelun aikana. Sormus nostaa henkeä heti taistelun alkaessa."},
+     u"henkeä kymmenellä(10) taistelun aikana. Sormus nostaa henkeä heti taistelun alkaessa.",
+     {}, {}, {{Stat::Henki, 10}, false, false, false, u"Faradin sormus nosti henkeä! "},
+     u"Kun tutkit vihollisten tavaroita, huomasit jotain erikoista.. Löysit FARADIN SORMUKSEN!!!"},
     {u"Faradin kilpi", std::nullopt, 0, 0, {}, {},
      u"Faradin kilpi on uniikki esine, joka on jollakin vihollisryhmällä ja nostaa kaikkien sotilaiden "
-     u"suojausta kahdella(2) taistelun aikana. Kilpi nostaa suojausta heti taistelun alkaessa."},
+     u"suojausta kahdella(2) taistelun aikana. Kilpi nostaa suojausta heti taistelun alkaessa.",
+     {}, {}, {{Stat::Suojaus, 2}, false, false, true, u"Faradin kilpi nosti suojausta! "},
+     u"Kun tutkit vihollisten tavaroita, huomasit jotain erikoista.. Löysit FARADIN KILVEN!!!"},
     {u"Faradin medaljonki", std::nullopt, 0, 0, {}, {},
      u"Faradin medaljonki on uniikki esine, joka on jollakin vihollisryhmällä ja heikentää vihollisten "
      u"hyökkäystä vaikeustason mukaan. Medaljonki heikentää vihollisia heti taistelun alkaessa ja "
-     u"vaikuttaa sitä tehokkaammin, mitä korkeampi vaikeustaso on."},
+     u"vaikuttaa sitä tehokkaammin, mitä korkeampi vaikeustaso on.",
+     {}, {}, {{}, false, true, true, u"Faradin medaljonki heikensi vihollisia! "},
+     u"Kun tutkit vihollisten tavaroita, huomasit jotain erikoista.. Löysit FARADIN MEDALJONGIN!!!"},
 }};
+
+// The four items found only in battle, in the order a find draws them.
+inline constexpr std::array<Item, 4> UniqueItems{Item::FaradinMiekka, Item::FaradinSormus, Item::FaradinKilpi,
+                                                 Item::FaradinMedaljonki};
 
 template <class Enum, class Row>
 [[nodiscard]] constexpr const Row &RowOf(const EnumTable<Enum, Row> &table, Enum value)

@@ -1,6 +1,4 @@
-#include "Battle.h"
-#include "Campaign.h"
-#include "ScriptedRandom.h"
+#include "BattleFixture.h"
 #include "TestFiles.h"
 
 #include <QTest>
@@ -9,88 +7,6 @@
 #include <set>
 
 using namespace Qt::Literals::StringLiterals;
-
-namespace {
-
-// The window's side of the battle: what it was asked to show, and whether to close.
-struct RecordingOutput final : BattleOutput
-{
-    void ShowMessage(const QString &text) override { messages.append(text); }
-    void RequestClose() override { ++closeRequests; }
-    QStringList messages;
-    int closeRequests = 0;
-};
-
-TGameCharacter Fighter(qint32 henki, quint16 voima, quint16 suojaus, const QString &tyyppi, quint16 ampuminen = 0)
-{
-    TGameCharacter fighter{henki, henki, 0, voima, ampuminen, suojaus, 1, {}, {}};
-    fighter.SetTyyppi(tyyppi);
-    return fighter;
-}
-
-// A campaign with the hero alone, hints off, and a battle over it drawing from a script.
-struct Fixture
-{
-    Fixture()
-    {
-        campaign.NewGame();
-        campaign.EditSettings([](Settings &settings) { settings.ShowHints = false; });
-    }
-
-    void Hire(int slot, const TGameCharacter &fighter, QStringList attacks = {u"Normaali"_s})
-    {
-        campaign.Update([&](GameState &state) {
-            state.Heroes[slot] = fighter;
-            state.Occupied[slot] = true;
-            state.Hyokkaykset[slot] = attacks;
-        });
-    }
-
-    // One enemy group of the same kind in the listed slots.
-    void Enemies(std::initializer_list<int> group, qint32 henki, quint16 voima)
-    {
-        battle.ClearEnemies();
-        for (int slot : group) {
-            battle.SetEnemy(u"Örkki"_s, henki, voima, slot);
-            battle.EnemyPresent[slot] = true;
-        }
-        battle.Reward = 100;
-        battle.VictoryMessage = VictoryMessageText.toString();
-    }
-
-    void Begin()
-    {
-        battle.SetUp();
-        battle.NextFighter();
-    }
-
-    // Every fighter before `slot` defends, so that `slot` has the turn.
-    void PassTurnsUntil(int slot)
-    {
-        while (battle.CurrentFighter != slot)
-            battle.KilpiKuvaClick();
-    }
-
-    void Attack(const QString &attack, int enemySlot)
-    {
-        battle.AttackBox.Text = attack;
-        if (!battle.AttackMode)
-            battle.MiekkaKuvaClick();
-        battle.EnemyClick(enemySlot);
-    }
-
-    [[nodiscard]] const GameState &State() const { return campaign.State(); }
-
-    ScriptedRandom random;
-    ScopedRandomSource inPlace{random};
-    Campaign campaign;
-    RecordingOutput output;
-    Battle battle{campaign, output};
-};
-
-const QString Victory = VictoryMessageText.toString();
-
-} // namespace
 
 class TestBattle : public QObject
 {
@@ -124,7 +40,7 @@ private Q_SLOTS:
 
 void TestBattle::heroAloneAgainstSevenOrcs()
 {
-    Fixture f;
+    BattleFixture f;
     f.battle.LoadQuest(Quest::Orkit);
     f.Begin();
     QCOMPARE(f.battle.CurrentFighter, quint8(3));
@@ -167,7 +83,7 @@ void TestBattle::enemyBlow()
     QFETCH(int, suojaus);
     QFETCH(bool, critical);
     QFETCH(int, loss);
-    Fixture f;
+    BattleFixture f;
     f.campaign.Update([&](GameState &state) { state.Heroes[HeroSlot].Suojaus = quint16(suojaus); });
     f.Enemies({1}, 1000, quint16(voima));
     f.Begin();
@@ -192,7 +108,7 @@ void TestBattle::scanOrder()
     QFETCH(int, enemySlot);
     QFETCH(QList<int>, party);
     QFETCH(int, struck);
-    Fixture f;
+    BattleFixture f;
     for (int slot : party)
         if (slot != HeroSlot)
             f.Hire(slot, Fighter(50, 5, 0, TypeName(SlotRoles[slot].resetKind)));
@@ -242,7 +158,7 @@ void TestBattle::attacks()
     QFETCH(int, damage);
     QFETCH(int, attackerHenki);
     QFETCH(int, weakened);
-    Fixture f;
+    BattleFixture f;
     const std::array<TGameCharacter, 3> fighters{Fighter(50, 12, 0, u"Soturi"_s), Fighter(50, 5, 0, u"Jousimies"_s, 15),
                                                  Fighter(50, 20, 0, u"Barbaari"_s)};
     f.Hire(attacker, fighters[attacker == 1 ? 0 : attacker == 5 ? 1 : 2], {u"Normaali"_s, attack});
@@ -273,7 +189,7 @@ void TestBattle::attacks()
 
 void TestBattle::criticalDoublesTheRestOfTheAttack()
 {
-    Fixture f;
+    BattleFixture f;
     f.Hire(5, Fighter(50, 5, 0, u"Jousimies"_s, 12), {u"Multi Arrow"_s});
     f.Enemies({3, 4, 5}, 1000, 1);
     f.Begin();
@@ -288,7 +204,7 @@ void TestBattle::criticalDoublesTheRestOfTheAttack()
 
 void TestBattle::defenceLastsOneEnemyPhase()
 {
-    Fixture f;
+    BattleFixture f;
     f.Enemies({1}, 1000, 12);
     f.Begin();
     f.battle.KilpiKuvaClick();
@@ -302,7 +218,7 @@ void TestBattle::defenceLastsOneEnemyPhase()
 
 void TestBattle::fallenFighterNeitherActsNorIsStruck()
 {
-    Fixture f;
+    BattleFixture f;
     f.Hire(1, Fighter(3, 5, 0, u"Soturi"_s));
     f.Enemies({1}, 1000, 10);
     f.Begin();
@@ -318,7 +234,7 @@ void TestBattle::fallenFighterNeitherActsNorIsStruck()
 
 void TestBattle::victoryWritesBack()
 {
-    Fixture f;
+    BattleFixture f;
     f.Hire(1, Fighter(10, 5, 0, u"Soturi"_s), {u"Berserk"_s});
     f.Hire(2, Fighter(40, 5, 0, u"Soturi"_s));
     f.campaign.Update([](GameState &state) {
@@ -364,7 +280,7 @@ void TestBattle::heroicDeed()
     QFETCH(int, taso);
     QFETCH(int, after);
     QFETCH(QString, message);
-    Fixture f;
+    BattleFixture f;
     f.campaign.Update([&](GameState &state) { state.Taso = quint8(taso); });
     f.battle.LoadQuest(Quest::Hanarud);
     f.battle.Enemies[3].Henki = 1; // a lucky day
@@ -399,7 +315,7 @@ void TestBattle::uniqueItemFind()
     QFETCH(QStringList, carried);
     QFETCH(QStringList, found);
     QFETCH(bool, message);
-    Fixture f;
+    BattleFixture f;
     f.campaign.Update([&](GameState &state) { state.Tavarat = carried; });
     f.Enemies({1}, 1, 1);
     f.battle.FindChance = findChance;
@@ -415,7 +331,7 @@ void TestBattle::uniqueItemFind()
 
 void TestBattle::berserkWinsThenTheHeroDies()
 {
-    Fixture f;
+    BattleFixture f;
     f.campaign.Update([](GameState &state) {
         state.Heroes[HeroSlot].Henki = 15;
         state.Hyokkaykset[HeroSlot] = QStringList{u"Berserk"_s};
@@ -431,7 +347,7 @@ void TestBattle::berserkWinsThenTheHeroDies()
 
 void TestBattle::ownBlowFellsTheBarbarianBeforeTheVictory()
 {
-    Fixture f;
+    BattleFixture f;
     f.Hire(7, Fighter(15, 20, 0, u"Barbaari"_s), {u"Heavy Hit"_s});
     f.Enemies({1}, 30, 1);
     f.Begin();
@@ -488,7 +404,7 @@ void TestBattle::scaling()
     QFETCH(bool, medallion);
     QFETCH(int, henki);
     QFETCH(int, voima);
-    Fixture f;
+    BattleFixture f;
     f.campaign.Update([&](GameState &state) {
         state.Taso = quint8(taso);
         if (medallion)
@@ -513,7 +429,7 @@ void TestBattle::scaling()
 
 void TestBattle::setUpTakesTheTypedNames()
 {
-    Fixture f;
+    BattleFixture f;
     f.campaign.SetNameEdit(HeroSlot, u"Aragorn"_s); // typed, never left the edit
     f.Enemies({1}, 100, 1);
     f.Begin();
@@ -523,7 +439,7 @@ void TestBattle::setUpTakesTheTypedNames()
 
 void TestBattle::castersAloneStartAsTheyEnded()
 {
-    Fixture f;
+    BattleFixture f;
     // An archer hired into slot 6 inherits a healer's remembered spell mode and spell.
     f.Hire(6, Fighter(40, 5, 2, u"Jousimies"_s, 10));
     f.Hire(4, Fighter(20, 5, 2, u"Velho"_s));
@@ -554,7 +470,7 @@ void TestBattle::castersAloneStartAsTheyEnded()
 void TestBattle::handEditedValuesNeverOverflow()
 {
     constexpr qint32 Max = std::numeric_limits<qint32>::max();
-    Fixture f;
+    BattleFixture f;
     f.Hire(1, Fighter(Max, 65535, 0, u"Soturi"_s), {u"Kamikaze"_s});
     f.Hire(2, Fighter(-5, 5, 0, u"Soturi"_s)); // a negative life: no turn, never struck
     f.campaign.Update([](GameState &state) {

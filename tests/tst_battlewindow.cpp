@@ -28,6 +28,7 @@ private Q_SLOTS:
     void nextQuestEmptiesEverySlot();
     void closeIsRefusedUntilTheBattleIsOver();
     void hintsComeBeforeTheFirstTurn();
+    void itemsAndSpellsThroughTheWindow();
     void musicOfABattle();
     void unplayableTrackWaitsForTheSetUp();
 
@@ -172,6 +173,43 @@ void TestBattleWindow::hintsComeBeforeTheFirstTurn()
     QCOMPARE(m_game->host.messages.size(), 2);
     QVERIFY(m_game->host.messages[0].startsWith(u"Olet nyt taistelussa."_s));
     QVERIFY(m_game->host.messages[1].startsWith(u"Voit käyttää tavaroita"_s));
+}
+
+void TestBattleWindow::itemsAndSpellsThroughTheWindow()
+{
+    StartGame();
+    campaign().Update([](GameState &state) {
+        state.Heroes[HeroSlot].Henki = 50;
+        state.Tavarat = QStringList{u"Parannuspullo"_s};
+        TGameCharacter &wizard = state.Heroes[4];
+        wizard = TGameCharacter{20, 20, 0, 5, 0, 2, 5, {}, {}};
+        wizard.SetTyyppi(u"Velho"_s);
+        state.Occupied[4] = true;
+        state.Taiat[4] = QStringList{u"Tulipallo"_s};
+    });
+    Quest(u"Label3"_s, [&] { // one cave troll
+        QVERIFY(!Form4->TaikaKuva->isVisible() && !Form4->ComboBox2->isVisible()); // the hero casts nothing
+        Form4->ComboBox1->setCurrentIndex(0); // the player picks the potion
+        QTest::mouseClick(Form4->TavaraKuva, Qt::LeftButton);
+        QCOMPARE(Form4->Label29->text(), u"Parannuspullo käytetty."_s);
+        QVERIFY(Form4->ComboBox1->Items().isEmpty());
+        QCOMPARE(Form4->ComboBox1->Text(), u"(Valitse tavara)"_s);
+
+        QCOMPARE(Form4->Engine().CurrentFighter, quint8(4));
+        QVERIFY(Form4->TaikaKuva->isVisible() && Form4->ComboBox2->isVisible());
+        QCOMPARE(Form4->TaikaKuva->x(), 320 + 40);
+        Form4->ComboBox2->setCurrentIndex(0);
+        QTest::mouseClick(Form4->TaikaKuva, Qt::LeftButton);
+        QVERIFY(!Form4->Bevel1->isVisible());
+        QCOMPARE(Form4->Label29->text(), u"Keneen haluat käyttää taian?"_s);
+        QTest::mouseClick(Form4->Image[10], Qt::LeftButton);
+        QCOMPARE(Form4->HPline[10]->HP(), 200 - 20);
+
+        QTest::mouseClick(Form4->Image[4], Qt::LeftButton);
+        QCOMPARE(Form4->Label29->text(), u"Velho: Henki 20/20, Tyyppi: Velho, Voima: 5"_s);
+        Form4->Engine().BattleOver = true;
+    });
+    QCOMPARE(campaign().State().ViimeksiTaika[4], u"Tulipallo"_s);
 }
 
 void TestBattleWindow::musicOfABattle()

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "Battle.h"
+#include "Campaign.h"
+#include "ScriptedRandom.h"
+
+#include <QStringList>
+
+// The window's side of the battle: what it was asked to show, and whether to close.
+struct RecordingOutput final : BattleOutput
+{
+    void ShowMessage(const QString &text) override { messages.append(text); }
+    void RequestClose() override { ++closeRequests; }
+    QStringList messages;
+    int closeRequests = 0;
+};
+
+inline TGameCharacter Fighter(qint32 henki, quint16 voima, quint16 suojaus, const QString &tyyppi, quint16 ampuminen = 0)
+{
+    TGameCharacter fighter{henki, henki, 0, voima, ampuminen, suojaus, 1, {}, {}};
+    fighter.SetTyyppi(tyyppi);
+    return fighter;
+}
+
+// A campaign with the hero alone, hints off, and a battle over it drawing from a script.
+struct BattleFixture
+{
+    BattleFixture()
+    {
+        campaign.NewGame();
+        campaign.EditSettings([](Settings &settings) { settings.ShowHints = false; });
+    }
+
+    void Hire(int slot, const TGameCharacter &fighter, QStringList attacks = {QStringLiteral("Normaali")})
+    {
+        campaign.Update([&](GameState &state) {
+            state.Heroes[slot] = fighter;
+            state.Occupied[slot] = true;
+            state.Hyokkaykset[slot] = attacks;
+        });
+    }
+
+    // One enemy group of the same kind in the listed slots.
+    void Enemies(std::initializer_list<int> group, qint32 henki, quint16 voima)
+    {
+        battle.ClearEnemies();
+        for (int slot : group) {
+            battle.SetEnemy(QStringLiteral("Örkki"), henki, voima, slot);
+            battle.EnemyPresent[slot] = true;
+        }
+        battle.Reward = 100;
+        battle.VictoryMessage = VictoryMessageText.toString();
+    }
+
+    void Begin()
+    {
+        battle.SetUp();
+        battle.NextFighter();
+    }
+
+    // Every fighter before `slot` defends, so that `slot` has the turn.
+    void PassTurnsUntil(int slot)
+    {
+        while (battle.CurrentFighter != slot)
+            battle.KilpiKuvaClick();
+    }
+
+    void Attack(const QString &attack, int enemySlot)
+    {
+        battle.AttackBox.Text = attack;
+        if (!battle.AttackMode)
+            battle.MiekkaKuvaClick();
+        battle.EnemyClick(enemySlot);
+    }
+
+    void UseItem(const QString &item)
+    {
+        battle.ItemBox.Text = item;
+        battle.TavaraKuvaClick();
+    }
+
+    void ChooseSpell(const QString &spell)
+    {
+        battle.SpellBox.Text = spell;
+        battle.TaikaKuvaClick();
+    }
+
+    // Queued after the action's own draws: in the next enemy phase every enemy able to act
+    // idles, so the party's values stay as the action left them.
+    void EnemiesIdle()
+    {
+        for (int slot = 1; slot <= SlotCount; ++slot)
+            if (battle.EnemyPresent[slot] && battle.Enemies[slot].Henki > 0)
+                random.Queue(10, {9});
+    }
+
+    [[nodiscard]] const GameState &State() const { return campaign.State(); }
+
+    ScriptedRandom random;
+    ScopedRandomSource inPlace{random};
+    Campaign campaign;
+    RecordingOutput output;
+    Battle battle{campaign, output};
+};
+
+inline const QString Victory = VictoryMessageText.toString();
+
