@@ -5,7 +5,8 @@
 namespace {
 
 constexpr int PictureSize = 64;
-constexpr QSize NameSize{96, 24};
+// Wide enough for the nine widest letters a name edit holds, centred over the picture.
+constexpr QSize NameSize{156, 24};
 
 TClickLabel *MakePicture(QWidget *parent, const SlotPlace &place)
 {

@@ -128,10 +128,8 @@ void TForm1::CreateSlotControls()
         // editingFinished would miss an exit that changed nothing, as after a hire renamed the slot.
         NameEdit[slot]->installEventFilter(this);
 
-        LVLUpLBL[slot] = new TClickLabel(u"lvl +"_s, this, slot);
+        LVLUpLBL[slot] = Look::MakeCommand(u"lvl +"_s, {SlotX[slot], LevelUpY, PictureSize, 24}, this, slot);
         LVLUpLBL[slot]->setObjectName(u"Hero%1LVLUpLBL"_s.arg(slot));
-        LVLUpLBL[slot]->setGeometry(SlotX[slot], LevelUpY, PictureSize, 24);
-        LVLUpLBL[slot]->setCursor(Qt::PointingHandCursor);
         Look::SetTextColour(*LVLUpLBL[slot], Look::Yellow);
         connect(LVLUpLBL[slot], &TClickLabel::clicked, this, &TForm1::Hero1LVLUpLBLClick);
     }

@@ -49,10 +49,9 @@ void TForm3::AddQuest(Quest quest)
         place += Quests[before].group == row.group;
     const int y = GroupTop[std::size_t(row.group)] + RowStep * place;
 
-    auto *label = new TClickLabel(row.caption.toString(), this, int(RowIndex(quest)));
+    TClickLabel *label = Look::MakeCommand(row.caption.toString(), {QuestX, y, QuestWidth, RowHeight}, this,
+                                           int(RowIndex(quest)));
     label->setObjectName(u"Label%1"_s.arg(row.label));
-    label->setGeometry(QuestX, y, QuestWidth, RowHeight);
-    label->setCursor(Qt::PointingHandCursor);
     connect(label, &TClickLabel::clicked, this, [this](int tag) { StartQuest(Quest(tag)); });
 
     auto *reward = new QLabel(QString::number(row.reward), this);

@@ -23,8 +23,6 @@ constexpr std::array<SlotPlace, 6> PicturePlaces{{
     {6, {441, PictureTop}, NamePlace::Below},
     {7, {520, PictureTop}, NamePlace::Above},
 }};
-// Nine of the widest letters a name edit holds need more than the row's usual width.
-constexpr int NameWidening = 30;
 
 } // namespace
 
@@ -51,7 +49,6 @@ void TForm6::CreatePictures()
     for (const SlotPicture &place : row) {
         Image[place.picture->Tag] = place.picture;
         NameLabel[place.picture->Tag] = place.name;
-        place.name->setGeometry(place.name->geometry().adjusted(-NameWidening, 0, NameWidening, 0));
         place.picture->hide();
         place.name->hide();
         connect(place.picture, &TClickLabel::clicked, this, &TForm6::Image1Click);

@@ -19,8 +19,6 @@ constexpr int PictureTop = 32;
 constexpr int PictureSize = 64;
 constexpr int SlotStep = 84;
 constexpr int FirstPictureX = 46;
-// Nine of the widest letters a name edit holds need more than the row's usual width.
-constexpr int NameWidening = 30;
 constexpr int HealRowTop = 124;
 constexpr int RowHeight = 28;
 constexpr int HealCrossPixels = 26; // the font's plus is thin at the text's size
@@ -94,7 +92,6 @@ void TForm7::CreateSlotControls()
         const int slot = place.picture->Tag;
         Image[slot] = place.picture;
         NameLabel[slot] = place.name;
-        place.name->setGeometry(place.name->geometry().adjusted(-NameWidening, 0, NameWidening, 0));
         connect(place.picture, &TClickLabel::clicked, this, &TForm7::Image1Click);
 
         const int x = PictureX(slot);

@@ -94,8 +94,8 @@ void ShowItems(TItemComboBox &box, const QStringList &items)
 TForm8::TForm8(Campaign &campaign)
     : Label31(new QLabel(u">"_s, this))
     , Image1(new QLabel(this))
-    , Label30(new TClickLabel(u"Hyväksy lvl up"_s, this))
-    , Label25(new TClickLabel(u"Näytä Tiedot"_s, this))
+    , Label30(Look::MakeCommand(u"Hyväksy lvl up"_s, {416, CommandY, 200, LineHeight}, this))
+    , Label25(Look::MakeCommand(u"Näytä Tiedot"_s, {CaptionX, CommandY, 200, LineHeight}, this))
     , m_campaign(campaign)
 {
     setObjectName(u"Form8"_s);
@@ -106,12 +106,8 @@ TForm8::TForm8(Campaign &campaign)
     CreateHpLine();
     CreatePreview();
     CreateListBoxes();
-    Label25->setGeometry(CaptionX, CommandY, 200, LineHeight);
-    Label25->setCursor(Qt::PointingHandCursor);
     connect(Label25, &TClickLabel::clicked, this, &TForm8::Label25Click);
-    Label30->setGeometry(416, CommandY, 200, LineHeight);
     Label30->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label30->setCursor(Qt::PointingHandCursor);
     connect(Label30, &TClickLabel::clicked, this, &TForm8::Label30Click);
     Label30->hide();
 }
@@ -119,11 +115,9 @@ TForm8::TForm8(Campaign &campaign)
 void TForm8::CreateSelectors()
 {
     for (int slot = 1; slot <= SlotCount; ++slot) {
-        Label[slot] = new TClickLabel(QString::number(slot), this, slot);
+        Label[slot] = Look::MakeCommand(QString::number(slot), QRect({SelectorX, SelectorY[slot]}, SelectorSize), this, slot);
         Label[slot]->setObjectName(u"Label%1"_s.arg(slot));
-        Label[slot]->setGeometry(QRect({SelectorX, SelectorY[slot]}, SelectorSize));
         Label[slot]->setAlignment(Qt::AlignCenter);
-        Label[slot]->setCursor(Qt::PointingHandCursor);
         Look::SetPixelSize(*Label[slot], SelectorFontPixels);
         connect(Label[slot], &TClickLabel::clicked, this, &TForm8::Label1Click);
     }

@@ -15,9 +15,12 @@
                                            std::numeric_limits<qint32>::max()));
 }
 
-[[nodiscard]] constexpr qint32 SaturatedAdd(qint32 a, std::int64_t b)
+// A gain held at the field's limit, for any of the game's number fields.
+template <class Field>
+[[nodiscard]] constexpr Field SaturatedAdd(Field value, std::int64_t gain)
 {
-    return Saturated(std::int64_t(a) + b);
+    using Limits = std::numeric_limits<Field>;
+    return Field(std::clamp<std::int64_t>(std::int64_t(value) + gain, Limits::min(), Limits::max()));
 }
 
 [[nodiscard]] constexpr qint32 SaturatedMul(qint32 a, std::int64_t b)

@@ -754,9 +754,10 @@ QString Battle::EnemyStatusText(int slot) const
 QString Battle::FighterStatusText(int slot) const
 {
     const Unit4::TGameCharacter &fighter = Fighters.at(slot);
-    return fighter.Nimi
-           + u": Henki %1/%2, Tyyppi: %3, Voima: %4"_s.arg(fighter.Henki).arg(fighter.MaxHenki).arg(fighter.Tyyppi).arg(
-               fighter.Voima);
+    // In one pass: a type from a hand-edited file may hold "%4" itself.
+    return fighter.Nimi + u": Henki %1/%2, Tyyppi: %3, Voima: %4"_s.arg(QString::number(fighter.Henki),
+                                                                       QString::number(fighter.MaxHenki),
+                                                                       fighter.Tyyppi, QString::number(fighter.Voima));
 }
 
 // ---------------------------------------------------------------- the enemies

@@ -37,7 +37,7 @@ inline constexpr std::array<QStringView, 6> FighterKindNames{
 
 // How a fighter fights, which decides his gains, his attack base and whether he casts.
 // The slot decides, except in slots 6 and 7, where the type picks one of two.
-enum class FighterClass { Warrior, Wizard, Archer, Healer, Barbarian };
+enum class FighterClass { Warrior, Wizard, Archer, Healer, Barbarian, Count };
 
 struct SlotRole
 {

@@ -1,7 +1,8 @@
 #include "Shop.h"
 
+#include "Arithmetic.h"
+
 #include <algorithm>
-#include <limits>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -113,6 +114,5 @@ void Sell(GameState &state, const QString &entry)
     Q_ASSERT(CheckSale(state, entry) == SaleCheck::Allowed);
     state.Tavarat.removeOne(entry);
     // Hand-edited money may stand near the limit: the purse is full there, never negative.
-    const std::int64_t rahat = std::int64_t(state.Rahat) + RowOf(*FindItem(entry)).salePrice;
-    state.Rahat = qint32(std::min<std::int64_t>(rahat, std::numeric_limits<qint32>::max()));
+    state.Rahat = SaturatedAdd(state.Rahat, RowOf(*FindItem(entry)).salePrice);
 }

@@ -1,22 +1,14 @@
 #include "Skills.h"
 
+#include "Arithmetic.h"
+
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// Hand-edited saves can hold values at a field's very limit: a gain stops there rather than
-// wrapping round.
-template <class Field>
-Field AddSaturating(Field value, std::int64_t gain)
-{
-    using Limits = std::numeric_limits<Field>;
-    return Field(std::clamp<std::int64_t>(std::int64_t(value) + gain, Limits::min(), Limits::max()));
-}
 
 bool IsMultiple(std::int64_t level, int step)
 {
@@ -49,12 +41,14 @@ void Learn(GameState &state, int slot, const Lesson &lesson)
 // After the level has risen.
 void ApplyGains(TGameCharacter &hero, const LevelGainsRow &gains)
 {
+    // Hand-edited saves can hold values at a field's very limit: a gain stops there rather than
+    // wrapping round.
     const auto stepGain = [&hero](int step) { return NewLevelIsMultiple(hero, step) ? 1 : 0; };
-    hero.Henki = AddSaturating(hero.Henki, gains.henki);
-    hero.MaxHenki = AddSaturating(hero.MaxHenki, gains.henki);
-    hero.Voima = AddSaturating(hero.Voima, stepGain(gains.voimaStep));
-    hero.Suojaus = AddSaturating(hero.Suojaus, stepGain(gains.suojausStep));
-    hero.Ampuminen = AddSaturating(hero.Ampuminen, stepGain(gains.ampuminenStep));
+    hero.Henki = SaturatedAdd(hero.Henki, gains.henki);
+    hero.MaxHenki = SaturatedAdd(hero.MaxHenki, gains.henki);
+    hero.Voima = SaturatedAdd(hero.Voima, stepGain(gains.voimaStep));
+    hero.Suojaus = SaturatedAdd(hero.Suojaus, stepGain(gains.suojausStep));
+    hero.Ampuminen = SaturatedAdd(hero.Ampuminen, stepGain(gains.ampuminenStep));
 }
 
 } // namespace

@@ -12,7 +12,7 @@
 
 // Rule tables with one row per fighter class, in the order FighterClass lists them.
 template <class Row>
-using ClassTable = std::array<Row, RowIndex(FighterClass::Barbarian) + 1>; // Barbarian comes last
+using ClassTable = EnumTable<FighterClass, Row>;
 
 // What one level-up gives. A stat rises by one when the new level is a multiple of its step;
 // a step of 0 means it never rises this way.

@@ -370,8 +370,8 @@ void TestControls::slotPictureRowPlacesNames()
         QCOMPARE(row[i].picture->alignment(), Qt::AlignCenter);
         QVERIFY(!row[i].picture->hasScaledContents());
     }
-    QCOMPARE(row[0].name->geometry(), QRect(0, 8, 96, 24));
-    QCOMPARE(row[1].name->geometry(), QRect(104, 160, 96, 24));
+    QCOMPARE(row[0].name->geometry(), QRect(-30, 8, 156, 24));
+    QCOMPARE(row[1].name->geometry(), QRect(74, 160, 156, 24));
     QVERIFY(!row[2].name);
     QCOMPARE(row[0].name->textFormat(), Qt::PlainText);
 }
