@@ -4,7 +4,9 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImageReader>
 #include <QKeyEvent>
+#include <QPixmap>
 #include <QScreen>
 #include <QWidget>
 
@@ -34,7 +36,10 @@ void InstallApplicationLook()
     if (!QFontDatabase::families().contains(FreeFamily))
         QFontDatabase::addApplicationFont(FreeFontFile);
     QFont::insertSubstitution(GameFamily, FreeFamily);
-    QGuiApplication::setWindowIcon(QIcon(u":/icons/rilmavos.png"_s));
+    // Named, not guessed: guessing loads every image plug-in and libjpeg before the first window.
+    QImageReader icon(u":/icons/rilmavos.png"_s, "png");
+    icon.setAutoDetectImageFormat(false);
+    QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
 }
 
 void SetUpWindow(QWidget &window, const QString &caption, QSize clientSize, TitleButtons buttons)
