@@ -33,7 +33,9 @@ QFont GameFont(int pixels)
 
 void InstallApplicationLook()
 {
-    if (!QFontDatabase::families().contains(FreeFamily))
+    // hasFamily also knows a family that several foundries install ("Z003 [urw]" and
+    // "Z003 [UKWN]" in the family list), so the font is not read again at every start.
+    if (!QFontDatabase::hasFamily(FreeFamily))
         QFontDatabase::addApplicationFont(FreeFontFile);
     QFont::insertSubstitution(GameFamily, FreeFamily);
     // Named, not guessed: guessing loads every image plug-in and libjpeg before the first window.
