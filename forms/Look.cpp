@@ -6,7 +6,9 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImageReader>
 #include <QKeyEvent>
+#include <QPixmap>
 #include <QScreen>
 #include <QWidget>
 
@@ -33,10 +35,15 @@ QFont GameFont(int pixels)
 
 void InstallApplicationLook()
 {
-    if (!QFontDatabase::families().contains(FreeFamily))
+    // hasFamily also knows a family that several foundries install ("Z003 [urw]" and
+    // "Z003 [UKWN]" in the family list), so the font is not read again at every start.
+    if (!QFontDatabase::hasFamily(FreeFamily))
         QFontDatabase::addApplicationFont(FreeFontFile);
     QFont::insertSubstitution(GameFamily, FreeFamily);
-    QGuiApplication::setWindowIcon(QIcon(u":/icons/rilmavos.png"_s));
+    // Named, not guessed: guessing loads every image plug-in and libjpeg before the first window.
+    QImageReader icon(u":/icons/rilmavos.png"_s, "png");
+    icon.setAutoDetectImageFormat(false);
+    QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
 }
 
 void SetUpWindow(QWidget &window, const QString &caption, QSize clientSize, TitleButtons buttons)

@@ -1,3 +1,4 @@
+// The media module: the only code of the game that links Qt Multimedia.
 #include "MediaPlayer.h"
 
 #include "PathMap.h"
@@ -6,16 +7,54 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QMediaPlayer>
+#include <QObject>
+#include <QSet>
 #include <QUrl>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
+
 Q_LOGGING_CATEGORY(lcMusic, "rilmavos.music")
+
+// The real player. The media back end is started on the first Open. A track that cannot be
+// played (missing, damaged, unsupported, no audio device, a CD track) leaves the player closed
+// and silent; Unplayable hears of it and the reason goes to the log, once per file name.
+class QtMediaPlayer final : public TMediaPlayer
+{
+public:
+    void Open() override;
+    void Close() override;
+    void Play() override;
+    void Stop() override;
+    [[nodiscard]] bool IsOpen() const override;
+    [[nodiscard]] bool IsPlaying() const override;
+    [[nodiscard]] qint64 Length() const override;   // milliseconds; 0 until the media has loaded
+    [[nodiscard]] qint64 Position() const override; // equals Length() once the end is reached
+
+private:
+    void Fail(const QString &reason);
+    QMediaPlayer &BackEnd();
+
+    QSet<QString> m_reported;
+    bool m_open = false;
+    std::unique_ptr<QMediaPlayer> m_backEnd; // last: goes first, before what its signals touch
+};
+
 } // namespace
 
-QtMediaPlayer::QtMediaPlayer() = default;
-QtMediaPlayer::~QtMediaPlayer() = default;
+class QtMediaPlayerModule final : public QObject, public MediaPlayerModule
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID RILMAVOS_MEDIA_PLAYER_MODULE_IID)
+    Q_INTERFACES(MediaPlayerModule)
+
+public:
+    [[nodiscard]] std::unique_ptr<TMediaPlayer> CreatePlayer() const override
+    {
+        return std::make_unique<QtMediaPlayer>();
+    }
+};
 
 QMediaPlayer &QtMediaPlayer::BackEnd()
 {
@@ -98,3 +137,5 @@ qint64 QtMediaPlayer::Position() const
     // Qt's reported position may stop short of the duration at the end of the media.
     return m_backEnd->mediaStatus() == QMediaPlayer::EndOfMedia ? Length() : m_backEnd->position();
 }
+
+#include "MediaPlayer.moc"

@@ -3,20 +3,64 @@
 #include "MediaPlayer.h"
 #include "PathMap.h"
 
+#include <QCoreApplication>
+#include <QLoggingCategory>
+#include <QPluginLoader>
 #include <QTimer>
+
+#include <utility>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-std::unique_ptr<TMediaPlayer> MakeQtMediaPlayer()
+Q_LOGGING_CATEGORY(lcMusic, "rilmavos.music")
+
+// Stands in for the real player when there is none: every track stays silent and closed, so
+// the loop never restarts one. The player is told with the first track only, not at every
+// battle and town change after it.
+class SilentPlayer final : public TMediaPlayer
 {
-    return std::make_unique<QtMediaPlayer>();
+public:
+    void Open() override
+    {
+        if (!std::exchange(m_told, true) && Unplayable)
+            Unplayable(FileName);
+    }
+    void Close() override {}
+    void Play() override {}
+    void Stop() override {}
+    [[nodiscard]] bool IsOpen() const override { return false; }
+    [[nodiscard]] bool IsPlaying() const override { return false; }
+    [[nodiscard]] qint64 Length() const override { return 0; }
+    [[nodiscard]] qint64 Position() const override { return 0; }
+
+private:
+    bool m_told = false;
+};
+
+// The game's media module is installed next to the program, and built there.
+std::unique_ptr<TMediaPlayer> LoadGameMediaPlayer()
+{
+    return LoadMediaPlayer(QCoreApplication::applicationDirPath() + u'/' + QStringLiteral(RILMAVOS_MEDIA_MODULE_FILE));
 }
 
 } // namespace
 
+std::unique_ptr<TMediaPlayer> LoadMediaPlayer(const QString &modulePath)
+{
+    QPluginLoader loader(modulePath);
+    QObject *const instance = loader.instance();
+    if (const auto *module = qobject_cast<MediaPlayerModule *>(instance))
+        return module->CreatePlayer();
+    const QString reason = instance ? u"it is not this version's media module"_s : loader.errorString();
+    qCWarning(lcMusic).noquote() << u"No music: cannot load %1: %2"_s.arg(modulePath, reason);
+    return std::make_unique<SilentPlayer>();
+}
+
 MusicPlayback::MusicPlayback(QTimer &timer1, PlayerFactory factory)
     : m_timer1(timer1)
-    , m_factory(factory ? std::move(factory) : PlayerFactory(MakeQtMediaPlayer))
+    , m_factory(factory ? std::move(factory) : PlayerFactory(LoadGameMediaPlayer))
 {
     m_timer1.setInterval(LoopCheckInterval);
 }

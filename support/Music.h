@@ -9,6 +9,11 @@
 
 class QTimer;
 
+// The real player, from the media module at modulePath. When the module cannot be loaded the
+// log says why and a silent player stands in: the game goes on without music, and Unplayable
+// hears of it once, with the first track opened.
+[[nodiscard]] std::unique_ptr<TMediaPlayer> LoadMediaPlayer(const QString &modulePath);
+
 // Background music: one track at a time on the game's one player, restarted by the town
 // window's Timer1 when it has played to its end.
 class MusicPlayback
@@ -18,7 +23,8 @@ public:
 
     static constexpr int LoopCheckInterval = 5000; // ms
 
-    // An empty factory gives the real player. The player is made on the first PlayTrack.
+    // An empty factory gives the real player from the game's media module. The player is made,
+    // and the module loaded, on the first PlayTrack.
     // Sets timer1's interval; the caller connects its timeout to Timer1Timer.
     explicit MusicPlayback(QTimer &timer1, PlayerFactory factory = {});
     ~MusicPlayback();

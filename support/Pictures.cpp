@@ -20,7 +20,10 @@ inline constexpr int BaseSuffixLength = 5; // "1.bmp"
 
 QImage ResourcePicture(const QString &name)
 {
-    return QImage(u":/bitmaps/"_s + name);
+    // Our own bitmaps: left to guess the format, Qt would load every image plug-in to ask it.
+    QImageReader reader(u":/bitmaps/"_s + name, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
 } // namespace

@@ -1,10 +1,13 @@
-#include "MediaPlayer.h"
+#include "MPDeviceUnit.h"
+#include "Music.h"
 
 #include <QDataStream>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cmath>
 #include <numbers>
@@ -14,6 +17,9 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 constexpr int WaitMs = 20000;
+
+// What the game logs when its media module does not load.
+const QRegularExpression NoModuleReport(u"^No music: cannot load "_s);
 
 // A quarter second of a 440 Hz tone, 8 kHz mono 16-bit PCM.
 bool WriteWave(const QString &path)
@@ -43,6 +49,11 @@ bool WriteGarbage(const QString &path)
     return file.open(QIODevice::WriteOnly) && file.write(QByteArray(4096, '\x5a')) == 4096;
 }
 
+std::unique_ptr<TMediaPlayer> RealPlayer()
+{
+    return LoadMediaPlayer(QStringLiteral(RILMAVOS_MEDIA_MODULE));
+}
+
 bool AtEnd(const TMediaPlayer &player)
 {
     return player.Length() > 0 && player.Position() == player.Length();
@@ -50,16 +61,21 @@ bool AtEnd(const TMediaPlayer &player)
 
 } // namespace
 
-// The real Qt Multimedia player. Whether a sound device exists depends on the machine, so a
-// playable file either plays to its end or fails quietly; it never blocks.
+// The real Qt Multimedia player, from the media module this build made. Whether a sound device
+// exists depends on the machine, so a playable file either plays to its end or fails quietly;
+// it never blocks.
 class TestMpDevice : public QObject
 {
     Q_OBJECT
 
 private slots:
+    // A module that fails to load would leave these to the silent stand-in.
+    void init() { QTest::failOnWarning(NoModuleReport); }
     void waveEndsOrFailsQuietly();
     void unplayableTrackIsReportedOnce_data();
     void unplayableTrackIsReportedOnce();
+    void withoutTheModuleThePlayerIsToldOnce_data();
+    void withoutTheModuleThePlayerIsToldOnce();
 
 private:
     QTemporaryDir m_dir;
@@ -67,7 +83,8 @@ private:
 
 void TestMpDevice::waveEndsOrFailsQuietly()
 {
-    QtMediaPlayer player;
+    const std::unique_ptr<TMediaPlayer> real = RealPlayer();
+    TMediaPlayer &player = *real;
     player.FileName = m_dir.filePath(u"tone.wav"_s);
     QVERIFY(WriteWave(player.FileName));
     OpenMediaDevice(player);
@@ -101,7 +118,8 @@ void TestMpDevice::unplayableTrackIsReportedOnce()
     QFETCH(QString, name);
     QFETCH(bool, garbage);
 
-    QtMediaPlayer player;
+    const std::unique_ptr<TMediaPlayer> real = RealPlayer();
+    TMediaPlayer &player = *real;
     player.FileName = m_dir.filePath(name);
     if (garbage)
         QVERIFY(WriteGarbage(player.FileName));
@@ -117,6 +135,43 @@ void TestMpDevice::unplayableTrackIsReportedOnce()
         QVERIFY(!player.IsPlaying());
         QVERIFY(!AtEnd(player));
     }
+}
+
+void TestMpDevice::withoutTheModuleThePlayerIsToldOnce_data()
+{
+    QTest::addColumn<QString>("module");
+    QTest::addColumn<bool>("garbage");
+
+    QTest::newRow("missing") << m_dir.filePath(u"missing.so"_s) << false;
+    QTest::newRow("damaged") << m_dir.filePath(u"damaged.so"_s) << true;
+    // A Qt plug-in of another kind, as a misplaced file would be (Qt's own gif reader).
+    QTest::newRow("another plug-in")
+        << QLibraryInfo::path(QLibraryInfo::PluginsPath) + u"/imageformats/libqgif.so"_s << false;
+}
+
+void TestMpDevice::withoutTheModuleThePlayerIsToldOnce()
+{
+    QFETCH(QString, module);
+    QFETCH(bool, garbage);
+
+    if (garbage)
+        QVERIFY(WriteGarbage(module));
+    QTimer timer1;
+    MusicPlayback music(timer1, [&module] { return LoadMediaPlayer(module); });
+    QStringList told;
+    music.OnUnplayable([&told](const QString &fileName) { told << fileName; });
+    QTest::ignoreMessage(QtWarningMsg, NoModuleReport);
+
+    // Town, battle, town again, and the loop's checks: one message, with the first track.
+    const QString town = m_dir.filePath(u"kaupunki.wav"_s);
+    QVERIFY(WriteWave(town));
+    music.PlayTrack(town);
+    music.PlayTrack(m_dir.filePath(u"taistelu.wav"_s));
+    music.Timer1Timer();
+    music.PlayTrack(town);
+    music.Timer1Timer();
+    QCOMPARE(told, QStringList{town});
+    QCOMPARE(music.TrackFile(), town);
 }
 
 QTEST_GUILESS_MAIN(TestMpDevice)
