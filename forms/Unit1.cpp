@@ -66,8 +66,8 @@ constexpr QStringView ScreenTooSmallMessage =
     u"Muuta näytön asetuksia ja kokeile sitten uudelleen.";
 constexpr QStringView ExitQuestion = u"Haluatko varmasti poistua pelistä?";
 constexpr QStringView UnplayableTrackMessage =
-    u"Musiikkikappaletta %1 ei voi soittaa: tiedosto on vioittunut tai sen muotoa ei tueta. "
-    u"Peli jatkuu ilman sitä.";
+    u"Musiikkikappaletta %1 ei voi soittaa: tiedosto voi olla vioittunut, sen muotoa ei tueta tai "
+    u"koneesta puuttuu äänen toisto. Peli jatkuu ilman sitä.";
 
 bool ScreenLargeEnough()
 {
