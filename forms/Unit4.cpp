@@ -16,7 +16,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 constexpr int FirstColumn = 8;
-constexpr int ColumnStep = 104;
 constexpr int PictureSize = 64;
 constexpr QSize BarSize{64, 8};
 constexpr int PartyBarTop = 16;
@@ -31,11 +30,6 @@ constexpr int Bevel1Top = 128;
 constexpr int ChoiceTop = 184;
 constexpr int ChoiceWidth = 241;
 constexpr TColor clRed = 0x000000FF;
-
-int ColumnLeft(int column)
-{
-    return FirstColumn + ColumnStep * (column - 1);
-}
 
 // The picture of fighter number n stands in column n of the top row, or n - 7 of the bottom.
 int ColumnOf(int number)

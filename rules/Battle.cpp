@@ -33,8 +33,6 @@ constexpr QStringView SpellForOwnSide = u"Valitsemasi taika kuuluu käyttää om
 constexpr QStringView SpellFailed = u"Taika epäonnistui! Ei vahinkoa!";
 constexpr QStringView SumuWeakens = u"Sumu laskee vihollisen voimaa viidellä(5)";
 
-constexpr int IconStep = 104; // the columns of both rows
-constexpr int FirstColumn = 8;
 constexpr quint16 DefenceBonus = 2;
 constexpr int HighestDifficulty = 3;
 constexpr int HeroicDeedSlot = 3; // where the boss of the heroic deed stands
@@ -124,8 +122,7 @@ void ChoiceBox::RemoveFirst(QStringView name)
 
 Battle::Battle(Campaign &campaign, BattleOutput &output) : m_campaign(campaign), m_output(output)
 {
-    for (BarState &bar : Bars)
-        bar.Visible = false;
+    // As the window is made: the hero and the first enemy slot are there to see.
     Bars[HeroSlot].Visible = Bars[FirstEnemyNumber].Visible = true;
     PictureShown[HeroSlot] = PictureShown[FirstEnemyNumber] = true;
 }
@@ -173,7 +170,7 @@ int Battle::EnemyKind(int slot) const
 
 // ---------------------------------------------------------------- set-up
 
-int Battle::Level() const
+int Battle::Difficulty() const
 {
     // A hand-edited difficulty above the last one fights as the last one.
     return std::clamp<int>(m_campaign.State().Taso, 1, HighestDifficulty);
@@ -206,8 +203,9 @@ void Battle::SetUp()
 
 void Battle::ScaleEnemies()
 {
-    const int level = Level();
-    for (Unit4::TGameCharacter &enemy : Enemies) {
+    const int level = Difficulty();
+    for (int slot = 1; slot <= SlotCount; ++slot) {
+        Unit4::TGameCharacter &enemy = Enemies[slot];
         enemy.Voima = Wrapped16(enemy.Voima * level);
         enemy.Henki = SaturatedMul(enemy.Henki, level);
         enemy.MaxHenki = SaturatedMul(enemy.MaxHenki, level);
@@ -239,7 +237,7 @@ void Battle::ShowPictures()
         Unit4::TGameCharacter &fighter = Fighters[slot];
         if (slot != HeroSlot && fighter.Henki > 0) {
             PictureShown[slot] = Bars[slot].Visible = true;
-            if (SlotRoles[slot].keepsShooting)
+            if (SlotRoles[slot].shootingSlot)
                 fighter.Ampuminen = m_campaign.State().Heroes[slot].Ampuminen;
         }
         if (slot == HeroSlot || fighter.Henki > 0) {
@@ -274,7 +272,7 @@ void Battle::ApplyUniqueItems()
                 continue;
             // The ring may take a fighter above his maximum for the battle.
             ApplyGain(fighter, effect.party);
-            if (effect.alsoShooting && SlotRoles[slot].keepsShooting)
+            if (effect.alsoShooting && SlotRoles[slot].shootingSlot)
                 fighter.Ampuminen = Wrapped16(fighter.Ampuminen + effect.party.amount);
         }
         if (effect.weakensEnemies)
@@ -291,7 +289,7 @@ void Battle::WeakenByDifficulty()
         Unit4::TGameCharacter &enemy = Enemies[slot];
         if (!EnemyPresent[slot])
             continue;
-        enemy.Voima = Wrapped16(enemy.Voima - Level());
+        enemy.Voima = Wrapped16(enemy.Voima - Difficulty());
         if (enemy.Voima == 0)
             enemy.Voima = 1;
     }
@@ -352,7 +350,7 @@ void Battle::PrepareTurn()
 {
     const int n = CurrentFighter;
     if (n <= SlotCount)
-        IconLeft = FirstColumn + IconStep * (n - 1);
+        IconLeft = ColumnLeft(n);
     SpellChoiceShown = false;
     SpellBox.Text = NoSpellChosen.toString();
     const bool caster = IsActingCaster();
@@ -378,7 +376,9 @@ void Battle::PrepareTurn()
 void Battle::EndTurn()
 {
     RefreshAllBars();
-    if (IsActingCaster()) {
+    // The caster slots remember how a turn ended, whoever stood there: a healer or wizard hired
+    // later starts as the slot's last fighter ended.
+    if (IsCasterSlot(CurrentFighter)) {
         const int slot = CurrentFighter;
         const bool attackMode = AttackMode;
         m_campaign.Update([&](GameState &state) { state.ViimeksiH[slot] = attackMode; });
@@ -453,7 +453,7 @@ void Battle::EnemyClick(int slot)
         return;
     switch (ClickMode) {
     case EnemyClickMode::Attack:
-        Image8Click(slot);
+        AttackEnemy(slot);
         break;
     case EnemyClickMode::SpellTarget:
         // A caster whose turn began after another caster's spell finds the pictures still
@@ -467,11 +467,6 @@ void Battle::EnemyClick(int slot)
         ShowEnemyStatus(slot);
         break;
     }
-}
-
-void Battle::Image8Click(int slot)
-{
-    AttackEnemy(slot);
 }
 
 void Battle::Image1Click(int slot)
@@ -490,10 +485,8 @@ void Battle::ClickFighter(int slot)
     }
     // After the turn has passed: the enemies have already struck at the raised value.
     CapHenki(fighter);
-    const TGameCharacter &hero = m_campaign.State().Heroes[slot];
-    Label30 = fighter.Leveli < MaxLevel
-                  ? u"Kokemus: %1/%2, Suojaus: %3"_s.arg(hero.Kokemus).arg(LevelThresholdText(hero)).arg(fighter.Suojaus)
-                  : u"Kokemus: %1, Suojaus: %2"_s.arg(hero.Kokemus).arg(fighter.Suojaus);
+    Label30 = u"Kokemus: "_s + ExperienceLine(m_campaign.State().Heroes[slot]) + u", Suojaus: "_s
+              + QString::number(fighter.Suojaus);
     Label29 = FighterStatusText(slot);
     RefreshBar(slot);
 }
@@ -577,7 +570,7 @@ bool Battle::CheckSpellOnEnemy(int slot)
         Label29 = SpellForOwnSide.toString();
         return false;
     }
-    ComputeDamage();
+    SetSpellDamage(*spell);
     if (Enemies.at(slot).Henki < 1) {
         m_output.ShowMessage(AlreadyDead.toString());
         return false;
@@ -594,15 +587,7 @@ bool Battle::CheckSpellOnEnemy(int slot)
 void Battle::CastSumu(Weakening weakening)
 {
     // Only enemies still standing; with no one to weaken the target prompt would linger on.
-    bool weakened = false;
-    for (int slot = 1; slot <= SlotCount; ++slot) {
-        Unit4::TGameCharacter &enemy = Enemies[slot];
-        if (EnemyCanAct(slot) && enemy.Voima > weakening.above) {
-            enemy.Voima = Wrapped16(enemy.Voima - weakening.by);
-            weakened = true;
-        }
-    }
-    Label29 = weakened ? SumuWeakens.toString() : QString();
+    Label29 = Weaken(weakening, EnemyFilter::Standing) ? SumuWeakens.toString() : QString();
 }
 
 void Battle::ShowEnemyStatus(int slot)
@@ -629,11 +614,17 @@ void Battle::AttackEnemy(int slot)
     EndTurn();
 }
 
+void Battle::SetSpellDamage(Spell spell)
+{
+    // A spell that hits no one leaves the damage as it was.
+    if (RowOf(spell).damage > 0)
+        Damage = RowOf(spell).damage;
+}
+
 bool Battle::ComputeDamage()
 {
     if (const std::optional<Spell> spell = FindSpell(PendingSpell)) {
-        if (RowOf(*spell).damage > 0)
-            Damage = RowOf(*spell).damage;
+        SetSpellDamage(*spell);
         return true;
     }
     if (!AttackBox.Contains(AttackBox.Text)) {
@@ -669,11 +660,11 @@ void Battle::ApplyAttack()
     // The cost falls on whoever attacked, and before a victory writes the party back, so a
     // fighter felled by his own blow does not come home as he was before it.
     Unit4::TGameCharacter &attacker = Acting();
-    if (row.cost == AttackCost::LoseHenki)
-        attacker.Henki = SaturatedAdd(attacker.Henki, -CostlyAttackHenki);
-    else if (row.cost == AttackCost::HalveHenki)
+    if (row.cost.kind == CostKind::LoseHenki)
+        attacker.Henki = SaturatedAdd(attacker.Henki, -std::int64_t(row.cost.henki));
+    else if (row.cost.kind == CostKind::HalveHenki)
         attacker.Henki /= 2;
-    Weaken(row.weakening);
+    Weaken(row.weakening, EnemyFilter::All);
     if (attacker.Henki < 0)
         attacker.Henki = 0;
     if (NoEnemyLeft())
@@ -689,11 +680,17 @@ void Battle::HitPattern(TargetPattern pattern, int clicked)
         HitEnemy(slot);
 }
 
-void Battle::Weaken(Weakening weakening)
+bool Battle::Weaken(Weakening weakening, EnemyFilter filter)
 {
-    for (Unit4::TGameCharacter &enemy : Enemies)
-        if (weakening.by > 0 && enemy.Voima > weakening.above)
+    bool weakened = false;
+    for (int slot = 1; slot <= SlotCount && weakening.by > 0; ++slot) {
+        Unit4::TGameCharacter &enemy = Enemies[slot];
+        if (enemy.Voima > weakening.above && (filter == EnemyFilter::All || EnemyCanAct(slot))) {
             enemy.Voima = Wrapped16(enemy.Voima - weakening.by);
+            weakened = true;
+        }
+    }
+    return weakened;
 }
 
 void Battle::HitEnemy(int slot)
@@ -748,7 +745,8 @@ bool Battle::NoEnemyLeft() const
 QString Battle::EnemyStatusText(int slot) const
 {
     const Unit4::TGameCharacter &enemy = Enemies.at(slot);
-    return u"Henki: %1/%2,Tyyppi: %3, Voima: %4"_s.arg(enemy.Henki).arg(enemy.MaxHenki).arg(enemy.Tyyppi).arg(enemy.Voima);
+    return u"Henki: %1/%2,Tyyppi: %3, Voima: %4"_s.arg(QString::number(enemy.Henki), QString::number(enemy.MaxHenki),
+                                                         enemy.Tyyppi, QString::number(enemy.Voima));
 }
 
 QString Battle::FighterStatusText(int slot) const
@@ -782,9 +780,9 @@ void Battle::EnemyAct(int slot)
         LoseBattle();
 }
 
-bool Battle::EnemyStrike(int enemySlot, int slot)
+bool Battle::EnemyStrike(int enemySlot, int rosterSlot)
 {
-    Unit4::TGameCharacter &fighter = Fighters[slot];
+    Unit4::TGameCharacter &fighter = Fighters[rosterSlot];
     if (fighter.Henki <= 0)
         return false;
     const bool critical = OneInTen();
@@ -792,7 +790,7 @@ bool Battle::EnemyStrike(int enemySlot, int slot)
     if (critical)
         blow *= 2;
     fighter.Henki = std::max(fighter.Henki - blow, 0);
-    RefreshBar(slot);
+    RefreshBar(rosterSlot);
     return true;
 }
 
@@ -821,8 +819,8 @@ void Battle::WinBattle()
 
 void Battle::WriteBack()
 {
-    for (Unit4::TGameCharacter &fighter : Fighters)
-        CapHenki(fighter);
+    for (int slot = 1; slot <= SlotCount; ++slot)
+        CapHenki(Fighters[slot]);
     m_campaign.Update([this](GameState &state) {
         for (int slot = 1; slot <= SlotCount; ++slot)
             state.Heroes[slot].Henki = Fighters[slot].Henki;
@@ -831,7 +829,7 @@ void Battle::WriteBack()
 
 void Battle::StepUpDifficulty()
 {
-    const DifficultyStep &step = DifficultySteps[Level()];
+    const DifficultyStep &step = DifficultySteps[Difficulty()];
     // A hand-edited difficulty above the last one stays as it is.
     m_campaign.Update([&step](GameState &state) {
         if (state.Taso < HighestDifficulty)

@@ -74,6 +74,14 @@ struct ChoiceBox
 inline constexpr int FighterNumbers = 14;
 inline constexpr int FirstEnemyNumber = SlotCount + 1;
 
+// The left edge of column 1..7, in either row: the action icons follow the acting fighter.
+[[nodiscard]] constexpr int ColumnLeft(int column)
+{
+    return 8 + 104 * (column - 1);
+}
+// Where the action icons stand until the first turn moves them.
+inline constexpr int FirstIconLeft = 208;
+
 // One campaign battle: the party against a group of up to seven enemies, turn by turn. The
 // window shows these fields and passes the player's clicks to the handlers below; every
 // change to the game itself goes through the campaign.
@@ -113,7 +121,7 @@ public:
     quint8 CurrentFighter = 1;
     bool BattleOver = true; // no battle yet: nothing to refuse a close for
     qint32 AttackBase = 0;
-    qint32 IconLeft = 8;
+    qint32 IconLeft = FirstIconLeft;
     QString PendingSpell;
     qint32 Damage = 0;
     quint8 TargetEnemy = 0;
@@ -124,7 +132,7 @@ public:
     // What the window shows.
     QString Label29, Label30; // the two message lines
     bool AttackMode = false;   // the line under the sword
-    qint32 Bevel1Left = 0;
+    qint32 Bevel1Left = FirstIconLeft;
     EnemyClickMode ClickMode = EnemyClickMode::Status;
     bool SpellChoiceShown = false; // the flask icon and the spell box
     ChoiceBox ItemBox{{}, QStringLiteral("(Valitse tavara)")};
@@ -146,16 +154,17 @@ private:
     [[nodiscard]] bool IsActingCaster() const;
 
     // Weapon actions
-    void Image8Click(int slot);
     void AttackEnemy(int slot);
     bool ComputeDamage();
+    void SetSpellDamage(Spell spell);
     void RememberAttack();
     void ApplyAttack();
     void HitEnemy(int slot);
     void HitPattern(TargetPattern pattern, int clicked);
     void RollCritical();
     void AfterHit();
-    void Weaken(Weakening weakening);
+    enum class EnemyFilter { All, Standing };
+    bool Weaken(Weakening weakening, EnemyFilter filter); // true when anyone was weakened
     void ShowEnemyStatus(int slot);
 
     // Items and spells
@@ -170,7 +179,7 @@ private:
     // Enemies and the outcome
     void EnemyPhase();
     void EnemyAct(int slot);
-    bool EnemyStrike(int enemySlot, int slot);
+    bool EnemyStrike(int enemySlot, int rosterSlot);
     void WinBattle();
     void WriteBack();
     void StepUpDifficulty();
@@ -187,7 +196,7 @@ private:
     [[nodiscard]] bool Carries(Item item) const;
 
     [[nodiscard]] Unit4::TGameCharacter &Acting() { return Fighters[CurrentFighter]; }
-    [[nodiscard]] int Level() const;
+    [[nodiscard]] int Difficulty() const; // the enemies' scale: 1..3
 
     Campaign &m_campaign;
     BattleOutput &m_output;

@@ -61,7 +61,13 @@ struct Weakening
 };
 
 // What a costly attack takes from the attacker after its hits.
-enum class AttackCost { None, LoseHenki, HalveHenki };
+enum class CostKind { None, LoseHenki, HalveHenki };
+
+struct AttackCost
+{
+    CostKind kind = CostKind::None;
+    qint32 henki = 0; // what LoseHenki takes
+};
 
 // Fighter values a potion or a spell raises for the rest of the battle.
 enum class Stat { None, Henki, Voima, Suojaus };
@@ -125,30 +131,28 @@ struct AttackRow
     QStringView help;         // as the spells' help lines
 };
 
-inline constexpr qint32 CostlyAttackHenki = 20;
-
 inline constexpr EnumTable<Attack, AttackRow> Attacks{{
-    {u"Normaali", 1, false, {1, 0}, AttackCost::None, {},
+    {u"Normaali", 1, false, {1, 0}, {}, {},
      u"Normaali, 1lvl, xdmg, yksi vihollinen"},
-    {u"Charge", 2, false, {1, 0}, AttackCost::None, {},
+    {u"Charge", 2, false, {1, 0}, {}, {},
      u"Charge, 20lvl 2xdmg, yksi vihollinen"},
-    {u"Berserk", 3, false, {1, 0}, AttackCost::LoseHenki, {},
+    {u"Berserk", 3, false, {1, 0}, {CostKind::LoseHenki, 20}, {},
      u"Berserk, 30lvl, 3xdmg, yksi vihollinen, special(Hyökkääjä menettää henkeä 10 HP:tä)"},
-    {u"Kamikaze", 1, true, {1, 0}, AttackCost::HalveHenki, {},
+    {u"Kamikaze", 1, true, {1, 0}, {CostKind::HalveHenki}, {},
      u"Kamikaze, 50lvl, xdmg + ½ puolet hyökkääjän hengestä, yksi vihollinen, "
      u"special(Hyökkääjä menettää puolet sen hetkisestä hengestään)"},
-    {u"Heavy Hit", 2, false, {1, 0}, AttackCost::LoseHenki, {},
+    {u"Heavy Hit", 2, false, {1, 0}, {CostKind::LoseHenki, 20}, {},
      u"Heavy Hit, 20lvl, 2xdmg, yksi vihollinen"},
-    {u"Multi Hit", 1, false, {3, 0}, AttackCost::LoseHenki, {},
+    {u"Multi Hit", 1, false, {3, 0}, {CostKind::LoseHenki, 20}, {},
      u"Multi Hit, 30lvl, xdmg, kolme vihollista, special(Hyökkääjä menettää 10 HP:tä)"},
-    {u"Whirling Death", 2, false, {4, 0}, AttackCost::LoseHenki, {},
+    {u"Whirling Death", 2, false, {4, 0}, {CostKind::LoseHenki, 20}, {},
      u"Whirling Death, 50lvl, 2xdmg, neljä vihollista, special(Hyökkääjä menettää 20 HP:tä)"},
-    {u"Fast Arrow", 2, false, {1, 0}, AttackCost::None, {10, 2},
+    {u"Fast Arrow", 2, false, {1, 0}, {}, {10, 2},
      u"Fast Arrow, 20lvl, 2dmg, yksi vihollinen"},
-    {u"Poison Cloud-Arrow", 1, false, {1, 0}, AttackCost::None, {},
+    {u"Poison Cloud-Arrow", 1, false, {1, 0}, {}, {},
      u"Poison Cloud-Arrow, 30lvl, xdmg, kaikki viholliset, "
      u"special(Vihollisen voima laskee kahdella(2), jos yli 10)"},
-    {u"Multi Arrow", 1, false, {3, 0}, AttackCost::None, {},
+    {u"Multi Arrow", 1, false, {3, 0}, {}, {},
      u"Multi Arrow, 50lvl, xdmg, kolme vihollista"},
 }};
 

@@ -6,6 +6,7 @@
 #include <QStringView>
 
 #include <array>
+#include <optional>
 
 inline constexpr int SlotCount = 7;
 inline constexpr int HeroSlot = 3;
@@ -43,19 +44,19 @@ struct SlotRole
 {
     FighterKind resetKind;     // the type after a reset
     QStringView initialName;   // the name edit's text at start and after a reset
-    bool keepsShooting;        // the save file keeps this slot's shooting skill
+    bool shootingSlot;         // an archer's place: his shooting is saved and sharpened here
     FighterClass usualClass;
-    FighterKind otherKind;     // in slots 6 and 7, the type that fights as otherClass
+    std::optional<FighterKind> otherKind; // in slots 6 and 7, the type that fights as otherClass
     FighterClass otherClass;
 };
 
 inline constexpr SlotArray<SlotRole> SlotRoles{{
     {},
-    {FighterKind::Soturi, u"Soturi", false, FighterClass::Warrior, FighterKind::Other, FighterClass::Warrior},
-    {FighterKind::Soturi, u"Soturi", false, FighterClass::Warrior, FighterKind::Other, FighterClass::Warrior},
-    {FighterKind::Sankari, u"Sankari", false, FighterClass::Warrior, FighterKind::Other, FighterClass::Warrior},
-    {FighterKind::Velho, u"Velho", false, FighterClass::Wizard, FighterKind::Other, FighterClass::Wizard},
-    {FighterKind::Jousimies, u"Jousimies", true, FighterClass::Archer, FighterKind::Other, FighterClass::Archer},
+    {FighterKind::Soturi, u"Soturi", false, FighterClass::Warrior, std::nullopt, FighterClass::Warrior},
+    {FighterKind::Soturi, u"Soturi", false, FighterClass::Warrior, std::nullopt, FighterClass::Warrior},
+    {FighterKind::Sankari, u"Sankari", false, FighterClass::Warrior, std::nullopt, FighterClass::Warrior},
+    {FighterKind::Velho, u"Velho", false, FighterClass::Wizard, std::nullopt, FighterClass::Wizard},
+    {FighterKind::Jousimies, u"Jousimies", true, FighterClass::Archer, std::nullopt, FighterClass::Archer},
     {FighterKind::Jousimies, u"Jousimies", true, FighterClass::Archer, FighterKind::Parantaja, FighterClass::Healer},
     {FighterKind::Barbaari, u"Barbaari", false, FighterClass::Barbarian, FighterKind::Velho, FighterClass::Wizard},
 }};

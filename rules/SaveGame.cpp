@@ -54,7 +54,7 @@ int StoredCount(const QStringList &list)
 // Only the archers' slots 5 and 6 keep their shooting skill, as "Ampuminen1" and "Ampuminen2".
 std::optional<QString> ShootingKey(int slot)
 {
-    if (SlotRoles[slot].keepsShooting)
+    if (SlotRoles[slot].shootingSlot)
         return NumberedKey(u"Ampuminen", slot - 4);
     return std::nullopt;
 }
@@ -163,8 +163,11 @@ void LoadSlot(const IniDocument &file, QStringView section, GameState &state)
         state.Taso = 1;
     for (int slot = 1; slot <= SlotCount; ++slot) {
         TGameCharacter hero = ReadFighter(file, section, slot);
-        // A negative life would count as neither alive nor fallen anywhere in the game.
+        // A negative life would count as neither alive nor fallen anywhere in the game, and a
+        // living fighter without a maximum would fall the moment anything held him to it.
         hero.Henki = std::max(hero.Henki, 0);
+        if (hero.Henki > 0)
+            hero.MaxHenki = std::max(hero.MaxHenki, 1);
         // The name edit could hold no more, and the town must show the name a battle will.
         state.NameEdits[slot] = hero.Nimi.left(HeroNameLength);
         hero.Nimi = state.Heroes[slot].Nimi; // refreshed from the edits by StoreHeroNames

@@ -18,7 +18,7 @@ bool IsMultiple(std::int64_t level, int step)
 std::optional<Lesson> LessonAt(FighterClass fighterClass, int level)
 {
     for (const Lesson &lesson : Lessons[RowIndex(fighterClass)])
-        if (lesson.level != 0 && lesson.level == level)
+        if (lesson.level == level)
             return lesson;
     return std::nullopt;
 }

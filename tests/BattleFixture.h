@@ -17,7 +17,8 @@ struct RecordingOutput final : BattleOutput
 
 inline TGameCharacter Fighter(qint32 henki, quint16 voima, quint16 suojaus, const QString &tyyppi, quint16 ampuminen = 0)
 {
-    TGameCharacter fighter{henki, henki, 0, voima, ampuminen, suojaus, 1, {}, {}};
+    TGameCharacter fighter{.Henki = henki, .MaxHenki = henki, .Voima = voima, .Ampuminen = ampuminen,
+                           .Suojaus = suojaus, .Leveli = 1};
     fighter.SetTyyppi(tyyppi);
     return fighter;
 }

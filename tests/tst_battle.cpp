@@ -35,6 +35,7 @@ private Q_SLOTS:
     void scaling();
     void setUpTakesTheTypedNames();
     void castersAloneStartAsTheyEnded();
+    void choicesComeBackNextTurn();
     void handEditedValuesNeverOverflow();
 };
 
@@ -463,8 +464,26 @@ void TestBattle::castersAloneStartAsTheyEnded()
     QCOMPARE(f.battle.SpellBox.Text, u"(Valitse taika)"_s);
     QCOMPARE(f.battle.AttackBase, 10);
     f.battle.KilpiKuvaClick();
-    QVERIFY(!f.State().ViimeksiH[6]); // not his to change
     QVERIFY(!f.State().ViimeksiH[4]);
+    QVERIFY(f.State().ViimeksiH[6]); // the slot remembers he ended ready to shoot
+}
+
+void TestBattle::choicesComeBackNextTurn()
+{
+    BattleFixture f;
+    f.Hire(4, Fighter(20, 5, 2, u"Velho"_s), {u"Normaali"_s, u"Charge"_s});
+    f.campaign.Update([](GameState &state) { state.Hyokkaykset[HeroSlot] = QStringList{u"Normaali"_s, u"Charge"_s}; });
+    f.Enemies({1}, 1000, 1);
+    f.Begin();
+    f.Attack(u"charge"_s, 1); // as the player typed it
+    QCOMPARE(f.State().Viimeksi[HeroSlot], u"charge"_s);
+    f.Attack(u"Normaali"_s, 1); // the wizard, ending his turn in attack mode
+    QCOMPARE(f.battle.CurrentFighter, quint8(HeroSlot));
+    QCOMPARE(f.battle.AttackBox.Text, u"charge"_s);
+    f.Attack(u"charge"_s, 1);
+    QCOMPARE(f.battle.CurrentFighter, quint8(4));
+    QVERIFY(f.battle.AttackMode); // the wizard starts as he ended
+    QCOMPARE(f.battle.AttackBox.Text, u"Normaali"_s);
 }
 
 void TestBattle::handEditedValuesNeverOverflow()

@@ -66,6 +66,7 @@ const QHash<QString, std::function<QString(const GameState &)>> Fields{
     {u"Taso"_s, [](const GameState &s) { return QString::number(s.Taso); }},
     {u"Rahat"_s, [](const GameState &s) { return QString::number(s.Rahat); }},
     {u"Henki1"_s, [](const GameState &s) { return QString::number(s.Heroes[1].Henki); }},
+    {u"MaxHenki1"_s, [](const GameState &s) { return QString::number(s.Heroes[1].MaxHenki); }},
     {u"Voima1"_s, [](const GameState &s) { return QString::number(s.Heroes[1].Voima); }},
     {u"Ampuminen5"_s, [](const GameState &s) { return QString::number(s.Heroes[5].Ampuminen); }},
     {u"Tyyppi6"_s, [](const GameState &s) { return s.Heroes[6].Tyyppi; }},
@@ -193,6 +194,8 @@ void TestSaveGame::loadRules_data()
     row("Taso of 256 loads as 1", "Taso=256", u"Taso"_s, u"1"_s);
     row("Rahat out of range is malformed", "Rahat=2147483648", u"Rahat"_s, u"0"_s);
     row("negative Henki loads as 0", "Henki1=-5", u"Henki1"_s, u"0"_s);
+    row("a living fighter's maximum is at least 1", "Henki1=30\r\nMaxHenki1=-4", u"MaxHenki1"_s, u"1"_s);
+    row("a fallen one keeps his", "Henki1=0\r\nMaxHenki1=-4", u"MaxHenki1"_s, u"-4"_s);
     row("16-bit field keeps low 16 bits", "Voima1=65537", u"Voima1"_s, u"1"_s);
     row("16-bit field of -1", "Voima1=-1", u"Voima1"_s, u"65535"_s);
     row("Ampuminen1 is slot 5's", "Ampuminen1=12\r\nAmpuminen5=99", u"Ampuminen5"_s, u"12"_s);
