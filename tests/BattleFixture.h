@@ -17,8 +17,12 @@ struct RecordingOutput final : BattleOutput
 
 inline TGameCharacter Fighter(qint32 henki, quint16 voima, quint16 suojaus, const QString &tyyppi, quint16 ampuminen = 0)
 {
-    TGameCharacter fighter{.Henki = henki, .MaxHenki = henki, .Voima = voima, .Ampuminen = ampuminen,
-                           .Suojaus = suojaus, .Leveli = 1};
+    TGameCharacter fighter;
+    fighter.Henki = fighter.MaxHenki = henki;
+    fighter.Voima = voima;
+    fighter.Ampuminen = ampuminen;
+    fighter.Suojaus = suojaus;
+    fighter.Leveli = 1;
     fighter.SetTyyppi(tyyppi);
     return fighter;
 }
