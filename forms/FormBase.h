@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Look.h"
+
 #include <QDialog>
 
 class ModalHost;
@@ -17,6 +19,10 @@ public:
     static constexpr QChar EscapeKey = u'\x1b';
 
     explicit TModalForm(QWidget *parent = nullptr);
+    // Takes the game's look before the window's own widgets are made, so that they are made
+    // in the game's font rather than each told of it afterwards.
+    TModalForm(const QString &caption, QSize clientSize,
+               Look::TitleButtons buttons = Look::TitleButtons::SystemMenuAndMinimise);
 
     void ShowModal();
     // Takes effect when control is back in this window's own modal loop, so the handler

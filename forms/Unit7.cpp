@@ -61,7 +61,8 @@ QString WithResurrectionPrice(QStringView message)
 } // namespace
 
 TForm7::TForm7(Campaign &campaign)
-    : Label8(new QLabel(u"Rahaa:"_s, this))
+    : TServiceForm(u"Rilmavos - Kauppa"_s, {663, 453})
+    , Label8(new QLabel(u"Rahaa:"_s, this))
     , Label9(new QLabel(this))
     , StaticText1(Look::MakeCommand(u"+Herätä henkiin"_s, {432, 168, 216, RowHeight}, this, 0,
                                     Look::CommandLook::StaticText))
@@ -71,7 +72,6 @@ TForm7::TForm7(Campaign &campaign)
     , m_campaign(campaign)
 {
     setObjectName(u"Form7"_s);
-    Look::SetUpWindow(*this, u"Rilmavos - Kauppa"_s, {663, 453});
     CreateSlotControls();
     CreateResurrectionCrosses();
     Label8->setGeometry(16, 168, 96, RowHeight);

@@ -92,14 +92,14 @@ void ShowItems(TItemComboBox &box, const QStringList &items)
 } // namespace
 
 TForm8::TForm8(Campaign &campaign)
-    : Label31(new QLabel(u">"_s, this))
+    : TServiceForm(u"Rilmavos - Sankarien taidot"_s, {632, 453})
+    , Label31(new QLabel(u">"_s, this))
     , Image1(new QLabel(this))
     , Label30(Look::MakeCommand(u"Hyväksy lvl up"_s, {416, CommandY, 200, LineHeight}, this))
     , Label25(Look::MakeCommand(u"Näytä Tiedot"_s, {CaptionX, CommandY, 200, LineHeight}, this))
     , m_campaign(campaign)
 {
     setObjectName(u"Form8"_s);
-    Look::SetUpWindow(*this, u"Rilmavos - Sankarien taidot"_s, {632, 453});
     CreateSelectors();
     Image1->setGeometry(CaptionX, 16, PictureSize, PictureSize);
     CreateStatLines();
