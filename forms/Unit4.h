@@ -49,6 +49,7 @@ private:
     void RequestClose() override;
 
     void CreateRows();
+    void CreateCommands();
     void CreateActions();
     void CreateChoiceBoxes();
     TClickLabel *MakeIcon(int y, const QString &hint, const QImage &icon, void (Battle::*click)());
