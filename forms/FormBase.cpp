@@ -82,6 +82,10 @@ void TModalForm::keyPressEvent(QKeyEvent *event)
 
 void TModalForm::BeginShowing()
 {
+    if (!m_createdForShowing) {
+        m_createdForShowing = true;
+        CreateForFirstShowing();
+    }
     m_showing = true;
     m_closePending = false;
 }

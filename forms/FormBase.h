@@ -32,6 +32,9 @@ public:
     [[nodiscard]] bool CloseRequested() const { return m_closePending; }
 
 protected:
+    // Makes, once, what the window needs only on the screen, before it is first shown. Kept
+    // from start-up what only some players ever open.
+    virtual void CreateForFirstShowing() {}
     virtual void FormActivate() {}
     [[nodiscard]] virtual bool FormCloseQuery() { return true; }
     virtual void FormClose() {}
@@ -51,6 +54,7 @@ private:
     void RecheckPendingClose();
     void PerformClose();
 
+    bool m_createdForShowing = false;
     bool m_showing = false;
     bool m_closePending = false;
 };

@@ -92,7 +92,6 @@ TClickLabel *TForm4::MakeIcon(int y, const QString &hint, const QImage &icon, vo
     label->setPixmap(QPixmap::fromImage(icon));
     label->setToolTip(hint);
     label->setCursor(Qt::PointingHandCursor);
-    label->show();
     connect(label, &TClickLabel::clicked, this, [this, click] { Forward([&] { (m_battle.*click)(); }); });
     return label;
 }
@@ -119,7 +118,6 @@ void TForm4::CreateChoiceBoxes()
         auto *combo = new TItemComboBox(TItemComboBox::Mode::Editable, this);
         combo->setGeometry(left, ChoiceTop, ChoiceWidth, combo->sizeHint().height());
         combo->setToolTip(hint);
-        combo->show();
         connect(combo, &TItemComboBox::TextEdited, this, [this, box](const QString &text) { (m_battle.*box).Text = text; });
         return combo;
     };
@@ -135,20 +133,16 @@ void TForm4::Forward(Click &&click)
     ShowBattle();
 }
 
-void TForm4::CreateCommands()
+void TForm4::CreateForFirstShowing()
 {
+    // The start pays nothing for decoding the icons or for the boxes' completers (Qt makes one
+    // for every editable box, even one told never to complete).
     CreateActions();
     CreateChoiceBoxes();
 }
 
 void TForm4::FormActivate()
 {
-    // Made for the first battle, so that a player who never fights pays nothing at start for
-    // decoding the icons or for the boxes' completers (Qt makes one for every editable box,
-    // even one told never to complete). The window is on the screen by now, where new widgets
-    // wait to be shown: each is shown as it is made, and the turn hides those it has no use for.
-    if (!MiekkaKuva)
-        CreateCommands();
     // Whatever the music setting: the town's track does not go on under a battle.
     m_campaign.Music().StopIfPlaying();
     for (int slot = 1; slot <= SlotCount; ++slot)

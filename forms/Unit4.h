@@ -40,6 +40,7 @@ public:
     QLabel *Label30 = nullptr;
 
 protected:
+    void CreateForFirstShowing() override;
     void FormActivate() override;
     [[nodiscard]] bool FormCloseQuery() override;
     void FormClose() override;
@@ -49,7 +50,6 @@ private:
     void RequestClose() override;
 
     void CreateRows();
-    void CreateCommands();
     void CreateActions();
     void CreateChoiceBoxes();
     TClickLabel *MakeIcon(int y, const QString &hint, const QImage &icon, void (Battle::*click)());

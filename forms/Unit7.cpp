@@ -78,7 +78,6 @@ TForm7::TForm7(Campaign &campaign)
     Label9->setGeometry(112, 168, 200, RowHeight);
     Look::SetTextColour(*Label9, Look::Yellow);
     connect(StaticText1, &TClickLabel::clicked, this, &TForm7::StaticText1Click);
-    CreateTradeRows();
     // While the window is shown it follows every change at once; each showing starts afresh.
     connect(&m_campaign, &Campaign::stateChanged, this, [this] {
         if (IsShowing())
@@ -151,6 +150,12 @@ void TForm7::CreateTradeRows()
     connect(Label35, &TClickLabel::clicked, this, &TForm7::Label35Click);
     connect(StaticText2, &TClickLabel::clicked, this, &TForm7::StaticText2Click);
     connect(ComboBox1, &TItemComboBox::TextEdited, this, &TForm7::ComboBox1Change);
+}
+
+void TForm7::CreateForFirstShowing()
+{
+    // No item box is made at start: Qt's combo box code alone weighs a third of a megabyte.
+    CreateTradeRows();
 }
 
 void TForm7::FormActivate()

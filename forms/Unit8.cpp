@@ -105,7 +105,6 @@ TForm8::TForm8(Campaign &campaign)
     CreateStatLines();
     CreateHpLine();
     CreatePreview();
-    CreateListBoxes();
     connect(Label25, &TClickLabel::clicked, this, &TForm8::Label25Click);
     Label30->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     connect(Label30, &TClickLabel::clicked, this, &TForm8::Label30Click);
@@ -181,6 +180,12 @@ void TForm8::CreateListBoxes()
         Taiat[slot] = MakeListBox(u"(Taiat)"_s, SpellBoxPlace, this);
         Taiat[slot]->setObjectName(u"Taiat%1"_s.arg(slot));
     }
+}
+
+void TForm8::CreateForFirstShowing()
+{
+    // No item box is made at start: Qt's combo box code alone weighs a third of a megabyte.
+    CreateListBoxes();
 }
 
 void TForm8::FormActivate()
