@@ -2,6 +2,8 @@
 
 #include "ControlLook.h"
 
+#include <QEvent>
+#include <QLineEdit>
 #include <QScopedValueRollback>
 #include <QStyledItemDelegate>
 
@@ -35,14 +37,18 @@ TItemComboBox::TItemComboBox(Mode mode, QWidget *parent)
     : QComboBox(parent)
 {
     if (mode == Mode::Editable) {
-        setEditable(true);
+        // setEditable() would make the drop-down list at once; a line edit of the box's own
+        // makes it just as editable.
+        setLineEdit(new QLineEdit(this));
         // Made with the line edit; it would complete case-insensitively while the player types.
         setCompleter(nullptr);
     }
     // Enter would otherwise add the typed text as a new entry.
     setInsertPolicy(QComboBox::NoInsert);
-    setItemDelegate(new FixedHeightDelegate(this));
-    setFont(ControlLook::SmallFont());
+    {
+        const QScopedValueRollback ownFont(FSettingOwnFont, true);
+        setFont(ControlLook::SmallFont());
+    }
     SetGreenBackground(*this);
     // Both modes report through currentTextChanged, and only when the text really changed.
     connect(this, &QComboBox::currentTextChanged, this, [this](const QString &text) {
@@ -53,6 +59,7 @@ TItemComboBox::TItemComboBox(Mode mode, QWidget *parent)
 
 void TItemComboBox::SetItems(const QStringList &items)
 {
+    PrepareDropDown();
     const QScopedValueRollback programChange(FProgramChange, true);
     const QString editText = currentText();
     clear();
@@ -109,6 +116,32 @@ void TItemComboBox::SetText(const QString &text)
 void TItemComboBox::SetPlaceholder(const QString &text)
 {
     setPlaceholderText(text);
+}
+
+void TItemComboBox::showPopup()
+{
+    PrepareDropDown();
+    QComboBox::showPopup();
+}
+
+void TItemComboBox::changeEvent(QEvent *event)
+{
+    // QComboBox hands a new font on to its drop-down list, making the list if there is none
+    // yet. The box's own font is set while the box is made, with no list and no size hint to
+    // update; a list made later takes its font from the box.
+    if (event->type() == QEvent::FontChange && FSettingOwnFont) {
+        QWidget::changeEvent(event);
+        return;
+    }
+    QComboBox::changeEvent(event);
+}
+
+void TItemComboBox::PrepareDropDown()
+{
+    if (FDropDownPrepared)
+        return;
+    FDropDownPrepared = true;
+    setItemDelegate(new FixedHeightDelegate(this));
 }
 
 void TItemComboBox::KeepEditText(const QString &text)

@@ -6,6 +6,8 @@
 // A box for a list of items, attacks or spells. The rules own the entries and the text; the
 // box only shows them. Qt's own conveniences would change that text behind the rules' back
 // (replacing the entries, completing, inserting on Enter), so this box does none of that.
+// Its drop-down list is made only when the box first has entries or is opened: the windows
+// make fifteen boxes at start, whose list views would add more than a megabyte to it.
 class TItemComboBox : public QComboBox
 {
     Q_OBJECT
@@ -32,13 +34,21 @@ public:
     // Shown by a selection-only box while nothing is selected.
     void SetPlaceholder(const QString &text);
 
+    void showPopup() override;
+
 Q_SIGNALS:
     // The player typed or picked an entry. Never sent for the calls above, so a window can
     // mirror the rules into the box without hearing its own changes back.
     void TextEdited(const QString &text);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void PrepareDropDown();
     void KeepEditText(const QString &text);
 
     bool FProgramChange = false;
+    bool FSettingOwnFont = false;
+    bool FDropDownPrepared = false;
 };

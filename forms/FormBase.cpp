@@ -16,6 +16,12 @@ TModalForm::TModalForm(QWidget *parent) : QDialog(parent)
     setModal(true);
 }
 
+TModalForm::TModalForm(const QString &caption, QSize clientSize, Look::TitleButtons buttons)
+    : TModalForm()
+{
+    Look::SetUpWindow(*this, caption, clientSize, buttons);
+}
+
 void TModalForm::ShowModal()
 {
     ModalHost::Instance().ShowModal(*this);
@@ -76,6 +82,10 @@ void TModalForm::keyPressEvent(QKeyEvent *event)
 
 void TModalForm::BeginShowing()
 {
+    if (!m_createdForShowing) {
+        m_createdForShowing = true;
+        CreateForFirstShowing();
+    }
     m_showing = true;
     m_closePending = false;
 }

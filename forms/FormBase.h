@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Look.h"
+
 #include <QDialog>
 
 class ModalHost;
@@ -17,6 +19,10 @@ public:
     static constexpr QChar EscapeKey = u'\x1b';
 
     explicit TModalForm(QWidget *parent = nullptr);
+    // Takes the game's look before the window's own widgets are made, so that they are made
+    // in the game's font rather than each told of it afterwards.
+    TModalForm(const QString &caption, QSize clientSize,
+               Look::TitleButtons buttons = Look::TitleButtons::SystemMenuAndMinimise);
 
     void ShowModal();
     // Takes effect when control is back in this window's own modal loop, so the handler
@@ -26,6 +32,9 @@ public:
     [[nodiscard]] bool CloseRequested() const { return m_closePending; }
 
 protected:
+    // Makes, once, what the window needs only on the screen, before it is first shown. Kept
+    // from start-up what only some players ever open.
+    virtual void CreateForFirstShowing() {}
     virtual void FormActivate() {}
     [[nodiscard]] virtual bool FormCloseQuery() { return true; }
     virtual void FormClose() {}
@@ -45,6 +54,7 @@ private:
     void RecheckPendingClose();
     void PerformClose();
 
+    bool m_createdForShowing = false;
     bool m_showing = false;
     bool m_closePending = false;
 };

@@ -2,6 +2,7 @@
 
 #include "ClickLabel.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -10,6 +11,7 @@
 #include <QKeyEvent>
 #include <QPixmap>
 #include <QScreen>
+#include <QToolTip>
 #include <QWidget>
 
 using namespace Qt::Literals::StringLiterals;
@@ -40,6 +42,14 @@ void InstallApplicationLook()
     if (!QFontDatabase::hasFamily(FreeFamily))
         QFontDatabase::addApplicationFont(FreeFontFile);
     QFont::insertSubstitution(GameFamily, FreeFamily);
+    // The game's font is the application's, so that no widget first lays its text out in
+    // another (a line edit does so in its constructor) and start-up loads one font, not two.
+    // Qt's own message boxes, file dialogs, menus and tooltips keep the desktop's font.
+    const QFont desktop = QApplication::font();
+    QApplication::setFont(GameFont(FontPixels));
+    for (const char *qtOwn : {"QMessageBox", "QFileDialog", "QMenu"})
+        QApplication::setFont(desktop, qtOwn);
+    QToolTip::setFont(desktop);
     // Named, not guessed: guessing loads every image plug-in and libjpeg before the first window.
     QImageReader icon(u":/icons/rilmavos.png"_s, "png");
     icon.setAutoDetectImageFormat(false);

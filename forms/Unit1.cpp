@@ -80,15 +80,15 @@ constexpr QSize RightButtonSize{104, 33};
 
 } // namespace
 
-TForm1::TForm1(Campaign &campaign)
-    : Label8(new QLabel(u"Rahaa:"_s, this))
-    , Label9(new QLabel(u"0"_s, this))
-    , Panel1(new TMessagePanel(this, {8, 416, 737, 33}, 1, 6))
-    , Label1(Panel1->Line(0))
-    , m_campaign(campaign)
+TForm1::TForm1(Campaign &campaign) : m_campaign(campaign)
 {
     setObjectName(u"Form1"_s);
+    // The look before the widgets: they are made in the game's font rather than told of it.
     Look::SetUpWindow(*this, u"Rilmavos"_s, {752, 453});
+    Label8 = new QLabel(u"Rahaa:"_s, this);
+    Label9 = new QLabel(u"0"_s, this);
+    Panel1 = new TMessagePanel(this, {8, 416, 737, 33}, 1, 6);
+    Label1 = Panel1->Line(0);
     if (!ScreenLargeEnough()) {
         ModalHost::Instance().ShowMessage(nullptr, ScreenTooSmallMessage.toString());
         m_terminateRequested = true;

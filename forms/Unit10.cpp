@@ -37,13 +37,13 @@ void AddBevel(QWidget *parent, int y)
 } // namespace
 
 TForm10::TForm10(Campaign &campaign)
-    : CheckBox1(new QCheckBox(u"Näytä vihjeitä"_s, this))
+    : TModalForm(u"Rilmavos-Asetukset"_s, {752, 495})
+    , CheckBox1(new QCheckBox(u"Näytä vihjeitä"_s, this))
     , RadioButton1(new QRadioButton(u"On"_s, this))
     , RadioButton2(new QRadioButton(u"Off"_s, this))
     , m_campaign(campaign)
 {
     setObjectName(u"Form10"_s);
-    Look::SetUpWindow(*this, u"Rilmavos-Asetukset"_s, {752, 495});
     CheckBox1->setGeometry(LabelX, 8, 300, RowHeight);
 
     Edit1 = AddRow(48, u"Tallennustiedosto:"_s, &Settings::SavePath);

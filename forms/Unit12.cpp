@@ -1,11 +1,8 @@
 #include "Unit12.h"
 
-#include "Look.h"
-
 using namespace Qt::Literals::StringLiterals;
 
-TForm12::TForm12()
+TForm12::TForm12() : TModalForm(u"Rilmavos - Kaksintaistelu"_s, {792, 573})
 {
     setObjectName(u"Form12"_s);
-    Look::SetUpWindow(*this, u"Rilmavos - Kaksintaistelu"_s, {792, 573});
 }

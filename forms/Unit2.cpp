@@ -41,14 +41,14 @@ constexpr QSize ButtonSize{137, 25};
 } // namespace
 
 TForm2::TForm2(Campaign &campaign)
-    : Label12(new QLabel(u"Tallenna nimellä:"_s, this))
+    : TModalForm(u"Rilmavos - Asetukset"_s, {752, 453})
+    , Label12(new QLabel(u"Tallenna nimellä:"_s, this))
     , Edit1(new QLineEdit(DefaultSlotName.toString(), this))
     , Label14(new QLabel(CreditsText.toString(), this))
     , Timer1(new QTimer(this))
     , m_campaign(campaign)
 {
     setObjectName(u"Form2"_s);
-    Look::SetUpWindow(*this, u"Rilmavos - Asetukset"_s, {752, 453});
     CreateSlotRows();
     Label12->setGeometry(0, 280, 210, RowHeight);
     Label12->hide();

@@ -25,10 +25,9 @@ constexpr QStringView NoHeroMessage =
 
 } // namespace
 
-TForm3::TForm3(Campaign &campaign) : m_campaign(campaign)
+TForm3::TForm3(Campaign &campaign) : TServiceForm(u"Rilmavos - Tehtävät"_s, {632, 453}), m_campaign(campaign)
 {
     setObjectName(u"Form3"_s);
-    Look::SetUpWindow(*this, u"Rilmavos - Tehtävät"_s, {632, 453});
     AddHeading(GroupTop[0], u"Taistelut:"_s);
     AddHeading(GroupTop[1], u"Palkkatyöt:"_s);
     AddHeading(GroupTop[2], u"Urotyö:"_s);

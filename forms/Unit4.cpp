@@ -47,18 +47,15 @@ void ShowIfChanged(Widget *widget, bool shown)
 } // namespace
 
 TForm4::TForm4(Campaign &campaign)
-    : Panel1(new TMessagePanel(this, {8, 384, 737, 65}, 2))
+    : TModalForm(u"Rilmavos"_s, {752, 453}, Look::TitleButtons::MinimiseOnly)
+    , Panel1(new TMessagePanel(this, {8, 384, 737, 65}, 2))
     , Label29(Panel1->Line(0))
     , Label30(Panel1->Line(1))
     , m_campaign(campaign)
     , m_battle(campaign, *this)
 {
     setObjectName(u"Form4"_s);
-    Look::SetUpWindow(*this, u"Rilmavos"_s, {752, 453}, Look::TitleButtons::MinimiseOnly);
     CreateRows();
-    CreateActions();
-    CreateChoiceBoxes();
-    ShowBattle();
 }
 
 void TForm4::CreateRows()
@@ -128,6 +125,14 @@ void TForm4::Forward(Click &&click)
 {
     click();
     ShowBattle();
+}
+
+void TForm4::CreateForFirstShowing()
+{
+    // The start pays nothing for decoding the icons or for the boxes' completers (Qt makes one
+    // for every editable box, even one told never to complete).
+    CreateActions();
+    CreateChoiceBoxes();
 }
 
 void TForm4::FormActivate()

@@ -40,6 +40,7 @@ public:
     QLabel *Label30 = nullptr;
 
 protected:
+    void CreateForFirstShowing() override;
     void FormActivate() override;
     [[nodiscard]] bool FormCloseQuery() override;
     void FormClose() override;

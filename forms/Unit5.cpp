@@ -42,7 +42,8 @@ bool IsSecondOfItsPlace(HireOption option)
 } // namespace
 
 TForm5::TForm5(Campaign &campaign)
-    : Label1(new QLabel(u"Palkattavat:"_s, this))
+    : TServiceForm(u"Rilmavos - Palkkaaminen"_s, {632, 453})
+    , Label1(new QLabel(u"Palkattavat:"_s, this))
     , Image1(new QLabel(this))
     , Label19(new QLabel(u"Rahaa:"_s, this))
     , Label20(new QLabel(this))
@@ -53,7 +54,6 @@ TForm5::TForm5(Campaign &campaign)
     , m_campaign(campaign)
 {
     setObjectName(u"Form5"_s);
-    Look::SetUpWindow(*this, u"Rilmavos - Palkkaaminen"_s, {632, 453});
     Label1->setGeometry(16, 8, 200, RowHeight);
     Image1->setGeometry(24, RowTop(4), 64, 64);
     Image1->setAlignment(Qt::AlignCenter);

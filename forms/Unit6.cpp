@@ -27,13 +27,13 @@ constexpr std::array<SlotPlace, 6> PicturePlaces{{
 } // namespace
 
 TForm6::TForm6(Campaign &campaign)
-    : StaticText1(Look::MakeCommand(u"Erota"_s, {24, 372, 120, 28}, this, 0, Look::CommandLook::StaticText))
+    : TServiceForm(u"Rilmavos - Erottaminen"_s, {632, 453})
+    , StaticText1(Look::MakeCommand(u"Erota"_s, {24, 372, 120, 28}, this, 0, Look::CommandLook::StaticText))
     , Panel1(new TMessagePanel(this, {8, 412, 616, 33}, 1, 6))
     , Label8(Panel1->Line(0))
     , m_campaign(campaign)
 {
     setObjectName(u"Form6"_s);
-    Look::SetUpWindow(*this, u"Rilmavos - Erottaminen"_s, {632, 453});
     CreatePictures();
     connect(StaticText1, &TClickLabel::clicked, this, &TForm6::StaticText1Click);
     // While the window is shown a dismissed fighter leaves it at once; each showing starts afresh.

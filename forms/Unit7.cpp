@@ -61,7 +61,8 @@ QString WithResurrectionPrice(QStringView message)
 } // namespace
 
 TForm7::TForm7(Campaign &campaign)
-    : Label8(new QLabel(u"Rahaa:"_s, this))
+    : TServiceForm(u"Rilmavos - Kauppa"_s, {663, 453})
+    , Label8(new QLabel(u"Rahaa:"_s, this))
     , Label9(new QLabel(this))
     , StaticText1(Look::MakeCommand(u"+Herätä henkiin"_s, {432, 168, 216, RowHeight}, this, 0,
                                     Look::CommandLook::StaticText))
@@ -71,14 +72,12 @@ TForm7::TForm7(Campaign &campaign)
     , m_campaign(campaign)
 {
     setObjectName(u"Form7"_s);
-    Look::SetUpWindow(*this, u"Rilmavos - Kauppa"_s, {663, 453});
     CreateSlotControls();
     CreateResurrectionCrosses();
     Label8->setGeometry(16, 168, 96, RowHeight);
     Label9->setGeometry(112, 168, 200, RowHeight);
     Look::SetTextColour(*Label9, Look::Yellow);
     connect(StaticText1, &TClickLabel::clicked, this, &TForm7::StaticText1Click);
-    CreateTradeRows();
     // While the window is shown it follows every change at once; each showing starts afresh.
     connect(&m_campaign, &Campaign::stateChanged, this, [this] {
         if (IsShowing())
@@ -151,6 +150,12 @@ void TForm7::CreateTradeRows()
     connect(Label35, &TClickLabel::clicked, this, &TForm7::Label35Click);
     connect(StaticText2, &TClickLabel::clicked, this, &TForm7::StaticText2Click);
     connect(ComboBox1, &TItemComboBox::TextEdited, this, &TForm7::ComboBox1Change);
+}
+
+void TForm7::CreateForFirstShowing()
+{
+    // No item box is made at start: Qt's combo box code alone weighs a third of a megabyte.
+    CreateTradeRows();
 }
 
 void TForm7::FormActivate()

@@ -53,6 +53,7 @@ public:
     QLabel *Label25 = nullptr;
 
 protected:
+    void CreateForFirstShowing() override;
     void FormActivate() override;
 
 private:

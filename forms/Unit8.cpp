@@ -92,20 +92,19 @@ void ShowItems(TItemComboBox &box, const QStringList &items)
 } // namespace
 
 TForm8::TForm8(Campaign &campaign)
-    : Label31(new QLabel(u">"_s, this))
+    : TServiceForm(u"Rilmavos - Sankarien taidot"_s, {632, 453})
+    , Label31(new QLabel(u">"_s, this))
     , Image1(new QLabel(this))
     , Label30(Look::MakeCommand(u"Hyväksy lvl up"_s, {416, CommandY, 200, LineHeight}, this))
     , Label25(Look::MakeCommand(u"Näytä Tiedot"_s, {CaptionX, CommandY, 200, LineHeight}, this))
     , m_campaign(campaign)
 {
     setObjectName(u"Form8"_s);
-    Look::SetUpWindow(*this, u"Rilmavos - Sankarien taidot"_s, {632, 453});
     CreateSelectors();
     Image1->setGeometry(CaptionX, 16, PictureSize, PictureSize);
     CreateStatLines();
     CreateHpLine();
     CreatePreview();
-    CreateListBoxes();
     connect(Label25, &TClickLabel::clicked, this, &TForm8::Label25Click);
     Label30->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     connect(Label30, &TClickLabel::clicked, this, &TForm8::Label30Click);
@@ -181,6 +180,12 @@ void TForm8::CreateListBoxes()
         Taiat[slot] = MakeListBox(u"(Taiat)"_s, SpellBoxPlace, this);
         Taiat[slot]->setObjectName(u"Taiat%1"_s.arg(slot));
     }
+}
+
+void TForm8::CreateForFirstShowing()
+{
+    // No item box is made at start: Qt's combo box code alone weighs a third of a megabyte.
+    CreateListBoxes();
 }
 
 void TForm8::FormActivate()

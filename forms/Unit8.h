@@ -60,6 +60,7 @@ public:
     SlotArray<TItemComboBox *> Taiat{};       // Taiat4, Taiat6 and Taiat7 only
 
 protected:
+    void CreateForFirstShowing() override;
     void FormActivate() override;
     void FormKeyPress(QChar key) override;
 

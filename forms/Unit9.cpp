@@ -8,13 +8,13 @@
 using namespace Qt::Literals::StringLiterals;
 
 TForm9::TForm9()
-    : Label1(new QLabel(u"Haluatko varmasti poistua pelistä?"_s, this))
+    : TModalForm(u"Oletko varma..?"_s, {547, 107}, Look::TitleButtons::None)
+    , Label1(new QLabel(u"Haluatko varmasti poistua pelistä?"_s, this))
     , Label2(new QLabel(this))
     , Button1(Look::MakeButton(u"Kyllä"_s, {144, 68, 105, 31}, this, &TForm9::Button1Click))
     , Button2(Look::MakeButton(u"En"_s, {296, 68, 105, 31}, this, &TForm9::Button2Click))
 {
     setObjectName(u"Form9"_s);
-    Look::SetUpWindow(*this, u"Oletko varma..?"_s, {547, 107}, Look::TitleButtons::None);
     for (QLabel *label : {Label1, Label2})
         label->setTextFormat(Qt::PlainText); // questions may quote what the player typed
     Label1->setGeometry(8, 8, 531, 24);

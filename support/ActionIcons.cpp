@@ -1,5 +1,6 @@
 #include "ActionIcons.h"
 
+#include <QImageReader>
 #include <QString>
 
 #include <array>
@@ -15,5 +16,9 @@ static_assert(ResourcePaths.size() == std::size_t(ActionIcon::Pullo) + 1);
 
 QImage BuiltInActionIcon(ActionIcon icon)
 {
-    return QImage(ResourcePaths.at(std::size_t(icon)).toString());
+    // The battle window is made at start: left to guess the format, Qt would load every image
+    // plug-in and libjpeg before the town is on the screen.
+    QImageReader reader(ResourcePaths.at(std::size_t(icon)).toString(), "bmp");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
