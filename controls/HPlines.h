@@ -11,6 +11,7 @@ using TColor = quint32;
 
 inline constexpr TColor clBlack = 0x00000000;
 inline constexpr TColor clBlue = 0x00FF0000;
+inline constexpr TColor clRed = 0x000000FF;
 
 // A horizontal hit-point bar: the background over the whole control and, on top of it,
 // a filled part HP / MaxHP of the width.

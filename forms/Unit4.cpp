@@ -26,10 +26,16 @@ constexpr int UpperIconTop = 104;
 constexpr int LowerIconTop = 152;
 constexpr int IconSize = 32;
 constexpr int SecondIconOffset = 40; // the shield and the flask, right of the sword and the bag
+// The bevel's box is 32 × 10 under the sword; only its bottom line is drawn.
 constexpr int Bevel1Top = 128;
+constexpr int Bevel1Height = 10;
+constexpr int Bevel1LineHeight = 2;
+constexpr int Bevel1LineTop = Bevel1Top + Bevel1Height - Bevel1LineHeight;
 constexpr int ChoiceTop = 184;
 constexpr int ChoiceWidth = 241;
-constexpr TColor clRed = 0x000000FF;
+constexpr int ItemBoxLeft = 8;
+constexpr int AttackBoxLeft = 256;
+constexpr int SpellBoxLeft = 504;
 
 // The picture of fighter number n stands in column n of the top row, or n - 7 of the bottom.
 int ColumnOf(int number)
@@ -103,7 +109,7 @@ void TForm4::CreateActions()
     Bevel1 = new QFrame(this);
     Bevel1->setFrameShape(QFrame::HLine);
     Bevel1->setFrameShadow(QFrame::Sunken);
-    Bevel1->setGeometry(FirstColumn, Bevel1Top, IconSize, 10);
+    Bevel1->setGeometry(FirstColumn, Bevel1LineTop, IconSize, Bevel1LineHeight);
 }
 
 void TForm4::CreateChoiceBoxes()
@@ -115,9 +121,9 @@ void TForm4::CreateChoiceBoxes()
         connect(combo, &TItemComboBox::TextEdited, this, [this, box](const QString &text) { (m_battle.*box).Text = text; });
         return combo;
     };
-    ComboBox1 = makeBox(8, u"Käytettävä tavara"_s, &Battle::ItemBox);
-    ComboBox3 = makeBox(256, u"Käytettävä hyökkäys"_s, &Battle::AttackBox);
-    ComboBox2 = makeBox(504, u"Käytettävä taika"_s, &Battle::SpellBox);
+    ComboBox1 = makeBox(ItemBoxLeft, u"Käytettävä tavara"_s, &Battle::ItemBox);
+    ComboBox3 = makeBox(AttackBoxLeft, u"Käytettävä hyökkäys"_s, &Battle::AttackBox);
+    ComboBox2 = makeBox(SpellBoxLeft, u"Käytettävä taika"_s, &Battle::SpellBox);
 }
 
 template <class Click>
@@ -205,7 +211,7 @@ void TForm4::ShowTurn()
     KilpiKuva->move(left + SecondIconOffset, UpperIconTop);
     TavaraKuva->move(left, LowerIconTop);
     TaikaKuva->move(left + SecondIconOffset, LowerIconTop);
-    Bevel1->move(m_battle.Bevel1Left, Bevel1Top);
+    Bevel1->move(m_battle.Bevel1Left, Bevel1LineTop);
     ShowIfChanged(Bevel1, m_battle.AttackMode);
     ShowIfChanged(TaikaKuva, m_battle.SpellChoiceShown);
     ShowIfChanged(ComboBox2, m_battle.SpellChoiceShown);

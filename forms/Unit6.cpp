@@ -67,7 +67,7 @@ void TForm6::ShowParty()
     const GameState &state = m_campaign.State();
     for (int slot : HirelingSlots) {
         NameLabel[slot]->setText(state.NameEdits[slot]);
-        Image[slot]->setPixmap(QPixmap::fromImage(m_campaign.SlotPicture(slot)));
+        Image[slot]->ShowPicture(m_campaign.SlotPicture(slot));
         Image[slot]->setVisible(state.Occupied[slot]);
         NameLabel[slot]->setVisible(state.Occupied[slot]);
     }

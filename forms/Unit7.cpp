@@ -173,7 +173,7 @@ void TForm7::ShowState()
     for (int slot = 1; slot <= SlotCount; ++slot) {
         const TGameCharacter &hero = state.Heroes[slot];
         NameLabel[slot]->setText(state.NameEdits[slot]);
-        Image[slot]->setPixmap(QPixmap::fromImage(m_campaign.SlotPicture(slot)));
+        Image[slot]->ShowPicture(m_campaign.SlotPicture(slot));
         Image[slot]->setVisible(hero.Henki > 0);
         NameLabel[slot]->setVisible(hero.Henki > 0);
         CostLabel[slot]->setText(QString::number(HealCost(hero)));

@@ -9,6 +9,8 @@
 
 #include <QLabel>
 
+#include <optional>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -271,13 +273,18 @@ void TForm8::Label30Click()
         ModalHost::Instance().ShowMessage(this, FallenRefusal.toString());
         return;
     }
+    Label28->hide();
+    Label29->hide();
+    Label30->hide();
+    std::optional<Lesson> lesson;
+    m_campaign.Update([&](GameState &state) { lesson = RaiseLevel(state, slot); });
+    if (lesson) {
+        ModalHost::Instance().ShowMessage(this, LessonMessage(*lesson));
+        m_campaign.Update([&](GameState &state) { Learn(state, slot, *lesson); });
+    }
     LevelUpSlot = 0;
-    QString lesson;
-    m_campaign.Update([&](GameState &state) { lesson = AcceptLevelUp(state, slot); });
-    // The risen fighter shows behind the news, with his next level-up if he has earned it.
+    // With his next level-up if he has earned it already.
     Label1Click(slot);
-    if (!lesson.isEmpty())
-        ModalHost::Instance().ShowMessage(this, lesson);
 }
 
 void TForm8::Label25Click()

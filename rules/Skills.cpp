@@ -23,21 +23,6 @@ std::optional<Lesson> LessonAt(FighterClass fighterClass, int level)
     return std::nullopt;
 }
 
-QString LessonMessage(const Lesson &lesson)
-{
-    if (const Spell *spell = std::get_if<Spell>(&lesson.skill))
-        return u"Uusi taika: "_s + NameOf(*spell);
-    return u"Uusi hyökkäys: "_s + NameOf(std::get<Attack>(lesson.skill));
-}
-
-void Learn(GameState &state, int slot, const Lesson &lesson)
-{
-    if (const Spell *spell = std::get_if<Spell>(&lesson.skill))
-        state.Taiat[slot].append(NameOf(*spell));
-    else
-        state.Hyokkaykset[slot].append(NameOf(std::get<Attack>(lesson.skill)));
-}
-
 // After the level has risen.
 void ApplyGains(TGameCharacter &hero, const LevelGainsRow &gains)
 {
@@ -120,16 +105,27 @@ bool CanTakeLevelUp(const TGameCharacter &hero)
     return CanLevelUp(hero) && hero.Henki > 0;
 }
 
-QString AcceptLevelUp(GameState &state, int slot)
+std::optional<Lesson> RaiseLevel(GameState &state, int slot)
 {
     TGameCharacter &hero = state.Heroes.at(slot);
     if (!CanTakeLevelUp(hero))
-        return {};
+        return std::nullopt;
     ++hero.Leveli; // below the top level, as CanLevelUp says
     ApplyGains(hero, GainsOf(slot, hero));
-    const std::optional<Lesson> lesson = LessonAt(ClassOf(slot, hero.Kind), hero.Leveli);
-    if (!lesson)
-        return {};
-    Learn(state, slot, *lesson);
-    return LessonMessage(*lesson);
+    return LessonAt(ClassOf(slot, hero.Kind), hero.Leveli);
+}
+
+QString LessonMessage(const Lesson &lesson)
+{
+    if (const Spell *spell = std::get_if<Spell>(&lesson.skill))
+        return u"Uusi taika: "_s + NameOf(*spell);
+    return u"Uusi hyökkäys: "_s + NameOf(std::get<Attack>(lesson.skill));
+}
+
+void Learn(GameState &state, int slot, const Lesson &lesson)
+{
+    if (const Spell *spell = std::get_if<Spell>(&lesson.skill))
+        state.Taiat[slot].append(NameOf(*spell));
+    else
+        state.Hyokkaykset[slot].append(NameOf(std::get<Attack>(lesson.skill)));
 }

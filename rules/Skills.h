@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <variant>
 
 // Rule tables with one row per fighter class, in the order FighterClass lists them.
@@ -87,7 +88,9 @@ struct LevelUpPreview
 // A fallen fighter's level-up is shown, but he must be revived before he can take it.
 [[nodiscard]] bool CanTakeLevelUp(const TGameCharacter &hero);
 
-// Raises the slot's fighter one level when he can take it: his HP and stats grow, and at the
-// levels of his class's lessons the new attack or spell joins his list. Returns the message
-// that announces what he learned, or an empty string.
-[[nodiscard]] QString AcceptLevelUp(GameState &state, int slot);
+// Raises the slot's fighter one level when he can take it (else changes nothing): his HP and
+// stats grow. Returns the lesson of his class at the new level, not yet learned: the player
+// reads the news before the new attack or spell joins the list.
+[[nodiscard]] std::optional<Lesson> RaiseLevel(GameState &state, int slot);
+[[nodiscard]] QString LessonMessage(const Lesson &lesson);
+void Learn(GameState &state, int slot, const Lesson &lesson);

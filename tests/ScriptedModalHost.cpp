@@ -62,6 +62,8 @@ void ScriptedModalHost::RunModal(TModalForm &form)
 void ScriptedModalHost::RunMessage(QWidget *, const QString &text)
 {
     messages.append(text);
+    if (whileMessageShows)
+        whileMessageShows(text);
     QCoreApplication::processEvents();
 }
 

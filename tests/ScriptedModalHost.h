@@ -31,6 +31,8 @@ public:
     void QueueFileAnswer(const QString &path);
 
     QStringList messages;        // every message box's text, in order
+    // Runs while each message box is up, to see what the window shows behind it.
+    std::function<void(const QString &)> whileMessageShows;
     QStringList shownForms;      // object names of the forms shown modally, in order
     QStringList confirmations;   // the two lines of each question, joined by '|'
     QStringList unexpected;      // showings and dialogs no script was there for

@@ -122,9 +122,17 @@ void TestSkills::levelUp()
     QCOMPARE(preview.henki, u"+"_s + QString::number(henki));
 
     GameState expected = state;
+    const std::optional<Lesson> lesson = RaiseLevel(state, slot);
+    // The news is read before the lesson is learned.
+    QCOMPARE(state.Hyokkaykset, expected.Hyokkaykset);
+    QCOMPARE(state.Taiat, expected.Taiat);
     if (!learned.isEmpty())
         (spell ? expected.Taiat : expected.Hyokkaykset)[slot].append(learned);
-    const QString message = AcceptLevelUp(state, slot);
+    QString message;
+    if (lesson) {
+        message = LessonMessage(*lesson);
+        Learn(state, slot, *lesson);
+    }
 
     const TGameCharacter &after = state.Heroes[slot];
     QCOMPARE(after.Leveli, before.Leveli + 1);
@@ -146,23 +154,23 @@ void TestSkills::twoLevelsInARow()
     hero.Kokemus = 480; // enough for level 3
     GameState state = GameWith(1, hero);
     QCOMPARE(ExperienceText(state.Heroes[1]), u"480/220"_s);
-    QVERIFY(AcceptLevelUp(state, 1).isEmpty());
+    QVERIFY(!RaiseLevel(state, 1));
     QCOMPARE(ExperienceText(state.Heroes[1]), u"480/480"_s);
     QVERIFY(CanTakeLevelUp(state.Heroes[1]));
-    QVERIFY(AcceptLevelUp(state, 1).isEmpty());
+    QVERIFY(!RaiseLevel(state, 1));
     QCOMPARE(state.Heroes[1].Leveli, quint16(3));
     QCOMPARE(state.Heroes[1].MaxHenki, 70);
     QCOMPARE(ExperienceText(state.Heroes[1]), u"480/780"_s);
 
     const GameState risen = state;
-    QVERIFY(AcceptLevelUp(state, 1).isEmpty());
+    QVERIFY(!RaiseLevel(state, 1));
     QCOMPARE(state, risen); // not a third time
 }
 
 void TestSkills::topLevel()
 {
     GameState state = GameWith(5, ReadyToRise(u"Jousimies"_s, 98));
-    QCOMPARE(AcceptLevelUp(state, 5), QString());
+    QVERIFY(!RaiseLevel(state, 5));
     const TGameCharacter &hero = state.Heroes[5];
     QCOMPARE(hero.Leveli, quint16(MaxLevel));
     QCOMPARE(ExperienceLine(hero), QString::number(hero.Kokemus)); // no threshold left to show
@@ -173,7 +181,7 @@ void TestSkills::topLevel()
     const LevelUpPreview preview = PreviewLevelUp(5, hero);
     QVERIFY(!preview.voima && !preview.suojaus && !preview.ampuminen);
     const GameState atTop = state;
-    QVERIFY(AcceptLevelUp(state, 5).isEmpty());
+    QVERIFY(!RaiseLevel(state, 5));
     QCOMPARE(state, atTop);
 }
 
@@ -185,7 +193,7 @@ void TestSkills::fallenFighterCannotTakeHisLevel()
     QVERIFY(CanLevelUp(hero)); // he is offered the level, and his preview shows
     QVERIFY(!CanTakeLevelUp(hero));
     const GameState fallen = state;
-    QVERIFY(AcceptLevelUp(state, 2).isEmpty());
+    QVERIFY(!RaiseLevel(state, 2));
     QCOMPARE(state, fallen);
 }
 
@@ -199,7 +207,7 @@ void TestSkills::gainsStopAtTheFieldsLimits()
     hero.Suojaus = MaxQuint16 - 1;
     hero.Ampuminen = MaxQuint16;
     GameState state = GameWith(5, hero);
-    QVERIFY(AcceptLevelUp(state, 5).isEmpty());
+    QVERIFY(!RaiseLevel(state, 5));
     const TGameCharacter &risen = state.Heroes[5];
     QCOMPARE(risen.Henki, MaxQint32);
     QCOMPARE(risen.MaxHenki, MaxQint32);

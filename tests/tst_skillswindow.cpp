@@ -241,7 +241,14 @@ void TestSkillsWindow::enterTakesLevelsOneAfterAnother()
     Hire(campaign(), {1, u"Soturi"_s, 19, int(LevelThreshold(20) - LevelThreshold(19))}); // two levels
     host().ExpectModal([this](TModalForm &) {
         QVERIFY(Shown(Form8->Label26) && Shown(Form8->Label32)); // 20: strength and defence
+        // The news comes first: the attack joins the list, and the window is shown again, after.
+        host().whileMessageShows = [this](const QString &) {
+            QCOMPARE(campaign().State().Heroes[1].Leveli, quint16(20));
+            QCOMPARE(campaign().State().Hyokkaykset[1], QStringList{u"Normaali"_s});
+            QVERIFY(!Shown(Form8->Label28) && !Shown(Form8->Label29) && !Shown(Form8->Label30));
+        };
         QTest::keyClick(Form8, Qt::Key_Return);
+        host().whileMessageShows = nullptr;
         QCOMPARE(host().messages, QStringList{u"Uusi hyökkäys: Charge"_s});
         const TGameCharacter &hero = campaign().State().Heroes[1];
         QCOMPARE(hero.Leveli, quint16(20));
