@@ -6,6 +6,7 @@
 #include "PathMap.h"
 #include "Pictures.h"
 #include "ScriptedModalHost.h"
+#include "TownFighters.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -35,18 +36,6 @@ void Click(QWidget *widget)
 void Pick(TItemComboBox *box, const QString &name)
 {
     box->setCurrentIndex(box->IndexOf(name));
-}
-
-void PutFighter(GameState &state, int slot, qint32 henki, qint32 maxHenki, quint16 leveli = 1, qint32 kokemus = 0)
-{
-    TGameCharacter &hero = state.Heroes[slot];
-    hero.Henki = henki;
-    hero.MaxHenki = maxHenki;
-    hero.Leveli = leveli;
-    hero.Kokemus = kokemus;
-    hero.Voima = 10;
-    hero.SetTyyppi(TypeName(SlotRoles[slot].resetKind));
-    state.Occupied[slot] = henki > 0;
 }
 
 // One colour per picture file, so a picture on screen tells which file it came from.

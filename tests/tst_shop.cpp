@@ -1,5 +1,6 @@
 #include "GameState.h"
 #include "Shop.h"
+#include "TownFighters.h"
 
 #include <QTest>
 
@@ -20,18 +21,6 @@ GameState NewGame(qint32 rahat)
     StartNewGame(state);
     state.Rahat = rahat;
     return state;
-}
-
-void PutFighter(GameState &state, int slot, qint32 henki, qint32 maxHenki, quint16 leveli = 1, qint32 kokemus = 0)
-{
-    TGameCharacter &hero = state.Heroes[slot];
-    hero.Henki = henki;
-    hero.MaxHenki = maxHenki;
-    hero.Leveli = leveli;
-    hero.Kokemus = kokemus;
-    hero.Voima = 10;
-    hero.SetTyyppi(u"Soturi"_s);
-    state.Occupied[slot] = henki > 0;
 }
 
 } // namespace
