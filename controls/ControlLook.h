@@ -9,6 +9,8 @@ namespace ControlLook {
 
 inline const QColor Green{0, 128, 0};
 inline constexpr int SmallFontPixels = 16;
+// A fighter's or an enemy's picture.
+inline constexpr int PictureSize = 64;
 
 // Bold at the small size. The family is left unresolved, so it follows the window's even
 // when the control is made before it has a parent.

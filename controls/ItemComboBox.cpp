@@ -69,6 +69,14 @@ void TItemComboBox::SetItems(const QStringList &items)
     KeepEditText(editText);
 }
 
+bool TItemComboBox::ShowItems(const QStringList &items)
+{
+    if (Items() == items)
+        return false;
+    SetItems(items);
+    return true;
+}
+
 QStringList TItemComboBox::Items() const
 {
     QStringList items;

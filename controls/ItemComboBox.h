@@ -20,6 +20,9 @@ public:
 
     // Replaces the entries; the text shown stays, and a selection-only box selects nothing.
     void SetItems(const QStringList &items);
+    // Replaces the entries only when they differ, so that a redraw keeps the entry the player
+    // is looking at. Says whether it replaced them.
+    bool ShowItems(const QStringList &items);
     [[nodiscard]] QStringList Items() const;
     // The first entry that is the whole name, letter case ignored; -1 if none is.
     [[nodiscard]] int IndexOf(const QString &name) const;

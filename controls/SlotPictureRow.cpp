@@ -1,17 +1,17 @@
 #include "SlotPictureRow.h"
 
 #include "ClickLabel.h"
+#include "ControlLook.h"
 
 namespace {
 
-constexpr int PictureSize = 64;
 // Wide enough for the nine widest letters a name edit holds, centred over the picture.
 constexpr QSize NameSize{156, 24};
 
 TClickLabel *MakePicture(QWidget *parent, const SlotPlace &place)
 {
     auto *picture = new TClickLabel({}, parent, place.tag);
-    picture->setGeometry(QRect(place.picture, QSize(PictureSize, PictureSize)));
+    picture->setGeometry(QRect(place.picture, QSize(ControlLook::PictureSize, ControlLook::PictureSize)));
     picture->setAlignment(Qt::AlignCenter);
     // The built-in enemy is smaller than the square and the player's files may be any size:
     // centred as they are, never stretched.
@@ -23,9 +23,9 @@ QLabel *MakeName(QWidget *parent, const SlotPlace &place)
 {
     if (place.name == NamePlace::None)
         return nullptr;
-    const int x = place.picture.x() + (PictureSize - NameSize.width()) / 2;
+    const int x = place.picture.x() + (ControlLook::PictureSize - NameSize.width()) / 2;
     const int y = place.name == NamePlace::Above ? place.picture.y() - NameSize.height()
-                                                 : place.picture.y() + PictureSize;
+                                                 : place.picture.y() + ControlLook::PictureSize;
     auto *name = new QLabel(parent);
     name->setGeometry(QRect({x, y}, NameSize));
     name->setAlignment(Qt::AlignCenter);

@@ -14,7 +14,7 @@ enum class NamePlace { None, Above, Below };
 struct SlotPlace
 {
     int tag;
-    QPoint picture; // top left of the 64 x 64 picture
+    QPoint picture; // top left of the picture
     NamePlace name;
 };
 

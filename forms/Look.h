@@ -21,7 +21,7 @@ inline const QColor Blue{0, 0, 255};
 // Crosses, level-up previews and the enemies' bars.
 inline const QColor Red{255, 0, 0};
 inline constexpr int FontPixels = 19;
-inline constexpr int SmallFontPixels = ControlLook::SmallFontPixels;
+inline constexpr int PictureSize = ControlLook::PictureSize;
 
 enum class TitleButtons { SystemMenuAndMinimise, MinimiseOnly, None };
 

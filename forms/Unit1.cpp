@@ -10,7 +10,6 @@
 #include "SettingsStore.h"
 #include "Win1252Validator.h"
 
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QApplication>
 #include <QKeyEvent>
@@ -27,7 +26,6 @@ namespace {
 constexpr std::array<int, 8> SlotX{0, 16, 120, 224, 328, 432, 536, 640};
 constexpr std::array<QPoint, 8> NameEditPos{{{}, {8, 0}, {96, 96}, {200, 0}, {312, 96}, {416, 0}, {520, 96}, {616, 0}}};
 constexpr int PictureY = 32;
-constexpr int PictureSize = 64;
 constexpr int LevelUpY = 144;
 // Nine wide letters of the calligraphic font; slot 7 leaves no more room before the edge.
 constexpr QSize NameEditSize{136, 26};
@@ -58,8 +56,6 @@ constexpr QStringView TehtavatHint2 =
     u"Palkkatyöt ovat helppoja ja niistä saa rahaa, mutta uniikki-esineitä voi saada vain taisteluista "
     u"ja urotyöstä!";
 
-constexpr QStringView NoHeroMessage =
-    u"Sinulla ei ole sankaria! Lataa vanha peli tai aloita uusi Asetukset-valikosta!";
 constexpr QStringView NobodyHiredMessage = u"Et ole palkannut ketään!";
 constexpr QStringView ScreenTooSmallMessage =
     u"Näyttösi resoluutio on liian pieni. Ohjelma vaatii toimiakseen ainakin 800x600. "
@@ -113,7 +109,7 @@ void TForm1::CreateSlotControls()
     for (int slot = 1; slot <= SlotCount; ++slot) {
         Image[slot] = new TClickLabel({}, this, slot);
         Image[slot]->setObjectName(u"Image%1"_s.arg(slot));
-        Image[slot]->setGeometry(SlotX[slot], PictureY, PictureSize, PictureSize);
+        Image[slot]->setGeometry(SlotX[slot], PictureY, Look::PictureSize, Look::PictureSize);
         connect(Image[slot], &TClickLabel::clicked, this, &TForm1::Image1Click);
 
         NameEdit[slot] = new QLineEdit(m_campaign.State().NameEdits[slot], this);
@@ -128,7 +124,7 @@ void TForm1::CreateSlotControls()
         // editingFinished would miss an exit that changed nothing, as after a hire renamed the slot.
         NameEdit[slot]->installEventFilter(this);
 
-        LVLUpLBL[slot] = Look::MakeCommand(u"lvl +"_s, {SlotX[slot], LevelUpY, PictureSize, 24}, this, slot);
+        LVLUpLBL[slot] = Look::MakeCommand(u"lvl +"_s, {SlotX[slot], LevelUpY, Look::PictureSize, 24}, this, slot);
         LVLUpLBL[slot]->setObjectName(u"Hero%1LVLUpLBL"_s.arg(slot));
         Look::SetTextColour(*LVLUpLBL[slot], Look::Yellow);
         connect(LVLUpLBL[slot], &TClickLabel::clicked, this, &TForm1::Hero1LVLUpLBLClick);

@@ -20,9 +20,6 @@ constexpr int RowStep = 32;
 // The first row of each group; the group's quests follow one under the other.
 constexpr std::array<int, 3> GroupTop{8, 256, 352};
 
-constexpr QStringView NoHeroMessage =
-    u"Sinulla ei ole sankaria! Lataa vanha peli tai aloita uusi Asetukset-valikosta!";
-
 } // namespace
 
 TForm3::TForm3(Campaign &campaign) : TServiceForm(u"Rilmavos - Tehtävät"_s, {632, 453}), m_campaign(campaign)
@@ -60,16 +57,9 @@ void TForm3::AddQuest(Quest quest)
     Look::SetTextColour(*reward, Look::Yellow);
 }
 
-bool TForm3::HeroCanFight() const
-{
-    // A hero at 0 would start a battle in which no one can act.
-    const GameState &state = m_campaign.State();
-    return state.Occupied[HeroSlot] && state.Heroes[HeroSlot].Henki > 0;
-}
-
 void TForm3::StartQuest(Quest quest)
 {
-    if (!HeroCanFight()) {
+    if (!HeroCanFight(m_campaign.State())) {
         ModalHost::Instance().ShowMessage(this, NoHeroMessage.toString());
         return;
     }

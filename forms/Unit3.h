@@ -21,7 +21,6 @@ public:
 private:
     void AddHeading(int y, const QString &caption);
     void AddQuest(Quest quest);
-    [[nodiscard]] bool HeroCanFight() const;
 
     Campaign &m_campaign;
 };

@@ -8,6 +8,7 @@
 #include "Look.h"
 #include "MessagePanel.h"
 #include "ModalHost.h"
+#include "SlotPictureRow.h"
 
 #include <QFrame>
 
@@ -16,7 +17,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 constexpr int FirstColumn = 8;
-constexpr int PictureSize = 64;
 constexpr QSize BarSize{64, 8};
 constexpr int PartyBarTop = 16;
 constexpr int PartyPictureTop = 32;
@@ -43,13 +43,6 @@ int ColumnOf(int number)
     return number <= SlotCount ? number : number - SlotCount;
 }
 
-template <class Widget>
-void ShowIfChanged(Widget *widget, bool shown)
-{
-    if (widget->isVisible() != shown)
-        widget->setVisible(shown);
-}
-
 } // namespace
 
 TForm4::TForm4(Campaign &campaign)
@@ -66,19 +59,22 @@ TForm4::TForm4(Campaign &campaign)
 
 void TForm4::CreateRows()
 {
+    // Party pictures carry their roster slot, enemy pictures their enemy slot.
+    std::array<SlotPlace, FighterNumbers> places{};
+    for (int number = 1; number <= FighterNumbers; ++number) {
+        const int top = number <= SlotCount ? PartyPictureTop : EnemyPictureTop;
+        places[number - 1] = {ColumnOf(number), {ColumnLeft(ColumnOf(number)), top}, NamePlace::None};
+    }
+    const std::vector<SlotPicture> pictures = MakeSlotPictureRow(this, places);
     for (int number = 1; number <= FighterNumbers; ++number) {
         const bool party = number <= SlotCount;
-        const int left = ColumnLeft(ColumnOf(number));
         HPline[number] = new THPline(this);
         HPline[number]->setObjectName(u"HPline%1"_s.arg(number));
-        HPline[number]->setGeometry(QRect({left, party ? PartyBarTop : EnemyBarTop}, BarSize));
+        HPline[number]->setGeometry(QRect({ColumnLeft(ColumnOf(number)), party ? PartyBarTop : EnemyBarTop}, BarSize));
         if (!party)
             HPline[number]->SetHPcolor(clRed);
-        // Party pictures carry their roster slot, enemy pictures their enemy slot.
-        Image[number] = new TClickLabel({}, this, ColumnOf(number));
+        Image[number] = pictures[number - 1].picture;
         Image[number]->setObjectName(u"Image%1"_s.arg(number));
-        Image[number]->setGeometry(left, party ? PartyPictureTop : EnemyPictureTop, PictureSize, PictureSize);
-        Image[number]->setAlignment(Qt::AlignCenter);
         connect(Image[number], &TClickLabel::clicked, this, [this, party](int slot) {
             Forward([&] { party ? m_battle.Image1Click(slot) : m_battle.EnemyClick(slot); });
         });
@@ -87,11 +83,9 @@ void TForm4::CreateRows()
 
 TClickLabel *TForm4::MakeIcon(int y, const QString &hint, const QImage &icon, void (Battle::*click)())
 {
-    auto *label = new TClickLabel({}, this);
-    label->setGeometry(FirstColumn, y, IconSize, IconSize);
+    TClickLabel *label = Look::MakeCommand({}, {FirstColumn, y, IconSize, IconSize}, this);
     label->setPixmap(QPixmap::fromImage(icon));
     label->setToolTip(hint);
-    label->setCursor(Qt::PointingHandCursor);
     connect(label, &TClickLabel::clicked, this, [this, click] { Forward([&] { (m_battle.*click)(); }); });
     return label;
 }
@@ -188,7 +182,7 @@ void TForm4::ShowEnemyPictures()
     for (int slot = 1; slot <= SlotCount; ++slot) {
         // An empty slot has no kind, and no picture to show.
         if (const int kind = m_battle.EnemyKind(slot); kind > 0)
-            Image[SlotCount + slot]->ShowPicture(m_battle.EnemyFallen[slot] ? pictures.FallenEnemyPictures[kind]
+            Image[SlotCount + slot]->ShowPicture(m_battle.EnemyFallen(slot) ? pictures.FallenEnemyPictures[kind]
                                                                              : pictures.EnemyPictures[kind]);
     }
 }
@@ -199,8 +193,8 @@ void TForm4::ShowBars()
         const BarState &bar = m_battle.Bars[number];
         HPline[number]->SetMaxHP(bar.MaxHP);
         HPline[number]->SetHP(bar.HP);
-        ShowIfChanged(HPline[number], bar.Visible);
-        ShowIfChanged(Image[number], m_battle.PictureShown[number]);
+        HPline[number]->setVisible(m_battle.PictureShown[number]);
+        Image[number]->setVisible(m_battle.PictureShown[number]);
     }
 }
 
@@ -211,15 +205,14 @@ void TForm4::ShowTurn()
     KilpiKuva->move(left + SecondIconOffset, UpperIconTop);
     TavaraKuva->move(left, LowerIconTop);
     TaikaKuva->move(left + SecondIconOffset, LowerIconTop);
-    Bevel1->move(m_battle.Bevel1Left, Bevel1LineTop);
-    ShowIfChanged(Bevel1, m_battle.AttackMode);
-    ShowIfChanged(TaikaKuva, m_battle.SpellChoiceShown);
-    ShowIfChanged(ComboBox2, m_battle.SpellChoiceShown);
+    Bevel1->move(left, Bevel1LineTop);
+    Bevel1->setVisible(m_battle.AttackMode);
+    TaikaKuva->setVisible(m_battle.SpellChoiceShown);
+    ComboBox2->setVisible(m_battle.SpellChoiceShown);
     const std::array<std::pair<TItemComboBox *, const ChoiceBox *>, 3> boxes{
         {{ComboBox1, &m_battle.ItemBox}, {ComboBox3, &m_battle.AttackBox}, {ComboBox2, &m_battle.SpellBox}}};
     for (const auto &[combo, box] : boxes) {
-        if (combo->Items() != box->Items)
-            combo->SetItems(box->Items);
+        combo->ShowItems(box->Items);
         if (combo->Text() != box->Text)
             combo->SetText(box->Text);
     }

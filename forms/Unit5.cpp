@@ -55,7 +55,7 @@ TForm5::TForm5(Campaign &campaign)
 {
     setObjectName(u"Form5"_s);
     Label1->setGeometry(16, 8, 200, RowHeight);
-    Image1->setGeometry(24, RowTop(4), 64, 64);
+    Image1->setGeometry(24, RowTop(4), Look::PictureSize, Look::PictureSize);
     Image1->setAlignment(Qt::AlignCenter);
     CreateOptionRows();
     Label19->setGeometry(16, 280, 96, RowHeight);

@@ -16,7 +16,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 constexpr int PictureTop = 32;
-constexpr int PictureSize = 64;
 constexpr int SlotStep = 84;
 constexpr int FirstPictureX = 46;
 constexpr int HealRowTop = 124;
@@ -110,7 +109,7 @@ void TForm7::CreateResurrectionCrosses()
 {
     // Made after the pictures, so they lie on top where the fallen would stand.
     for (int slot : HirelingSlots) {
-        const QRect overPicture(PictureX(slot), PictureTop, PictureSize, PictureSize);
+        const QRect overPicture(PictureX(slot), PictureTop, Look::PictureSize, Look::PictureSize);
         TClickLabel *cross = Look::MakeCommand(u"+"_s, overPicture, this, slot);
         cross->setAlignment(Qt::AlignCenter);
         Look::SetPixelSize(*cross, ResurrectionCrossPixels);
@@ -188,14 +187,12 @@ void TForm7::ShowState()
 
 void TForm7::ShowInventory()
 {
-    const QStringList &items = m_campaign.State().Tavarat;
-    if (Tavarat->Items() == items)
-        return;
     // The choice stays with its name while one is left, and is gone with the last: the next
     // "Myy" can never sell the neighbour that took its place.
     const bool chosen = Tavarat->currentIndex() >= 0;
     const QString name = Tavarat->Text();
-    Tavarat->SetItems(items);
+    if (!Tavarat->ShowItems(m_campaign.State().Tavarat))
+        return;
     if (chosen)
         Tavarat->SetText(name);
     TavaratChange();

@@ -22,7 +22,6 @@ constexpr int MarkerX = 568;
 constexpr QSize SelectorSize{32, 40};
 constexpr int SelectorFontPixels = 32;
 
-constexpr int PictureSize = 64;
 constexpr int CaptionX = 16;
 constexpr int ValueX = 152;
 constexpr int PreviewX = 264;
@@ -84,13 +83,6 @@ int SlotOfKey(QChar key)
     return digit >= 1 && digit <= SlotCount ? digit : 0;
 }
 
-void ShowItems(TItemComboBox &box, const QStringList &items)
-{
-    // Replacing the same entries would throw away the entry the player is looking at.
-    if (box.Items() != items)
-        box.SetItems(items);
-}
-
 } // namespace
 
 TForm8::TForm8(Campaign &campaign)
@@ -103,7 +95,7 @@ TForm8::TForm8(Campaign &campaign)
 {
     setObjectName(u"Form8"_s);
     CreateSelectors();
-    Image1->setGeometry(CaptionX, 16, PictureSize, PictureSize);
+    Image1->setGeometry(CaptionX, 16, Look::PictureSize, Look::PictureSize);
     CreateStatLines();
     CreateHpLine();
     CreatePreview();
@@ -247,9 +239,9 @@ void TForm8::ShowLists(int slot)
     const GameState &state = m_campaign.State();
     for (int other = 1; other <= SlotCount; ++other)
         Hyokkaykset[other]->setVisible(other == slot);
-    ShowItems(*Hyokkaykset[slot], state.Hyokkaykset[slot]);
+    Hyokkaykset[slot]->ShowItems(state.Hyokkaykset[slot]);
     if (Taiat[slot])
-        ShowItems(*Taiat[slot], state.Taiat[slot]);
+        Taiat[slot]->ShowItems(state.Taiat[slot]);
 }
 
 void TForm8::ShowPreview(int slot)

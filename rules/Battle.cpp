@@ -22,8 +22,6 @@ constexpr QStringView EnemyDied = u"Vihollinen kuoli!";
 constexpr QStringView Defends = u" puolustautuu ja saa +2 suojausta!";
 constexpr QStringView YouDied = u"Kuolit taistelussa.";
 constexpr QStringView GoldSuffix = u" kultaa!";
-constexpr QStringView NoSpellChosen = u"(Valitse taika)";
-constexpr QStringView NoItemChosen = u"(Valitse tavara)";
 constexpr QStringView ItemNotChosen = u"Et ole valinnut tavaraa!";
 constexpr QStringView ItemNotCarried = u"Sinulla ei ole tätä tavaraa";
 constexpr QStringView SpellNotChosen = u"Et ole valinnut taikaa!";
@@ -111,7 +109,7 @@ std::pair<int, int> SlotsHit(TargetPattern pattern, int clicked)
 
 bool ChoiceBox::Contains(QStringView name) const
 {
-    return IndexOfName(Items, name) >= 0;
+    return Items.contains(name, Qt::CaseInsensitive);
 }
 
 void ChoiceBox::RemoveFirst(QStringView name)
@@ -123,7 +121,6 @@ void ChoiceBox::RemoveFirst(QStringView name)
 Battle::Battle(Campaign &campaign, BattleOutput &output) : m_campaign(campaign), m_output(output)
 {
     // As the window is made: the hero and the first enemy slot are there to see.
-    Bars[HeroSlot].Visible = Bars[FirstEnemyNumber].Visible = true;
     PictureShown[HeroSlot] = PictureShown[FirstEnemyNumber] = true;
 }
 
@@ -168,6 +165,12 @@ int Battle::EnemyKind(int slot) const
     return type ? int(RowIndex(*type)) + 1 : 0;
 }
 
+bool Battle::EnemyFallen(int slot) const
+{
+    // A blow stops an enemy's life at 0, and only a blow takes it.
+    return EnemyPresent.at(slot) && Enemies[slot].Henki == 0;
+}
+
 // ---------------------------------------------------------------- set-up
 
 int Battle::Difficulty() const
@@ -187,9 +190,7 @@ void Battle::SetUp()
     m_campaign.StoreHeroNames();
     ScaleEnemies();
     PictureShown.fill(false);
-    for (BarState &bar : Bars)
-        bar.Visible = false;
-    PictureShown[HeroSlot] = Bars[HeroSlot].Visible = true;
+    PictureShown[HeroSlot] = true;
     CopyParty();
     AttackMode = false;
     ClickMode = EnemyClickMode::Status;
@@ -227,16 +228,15 @@ void Battle::ShowPictures()
     for (int slot = 1; slot <= SlotCount; ++slot) {
         BarState &bar = Bars[SlotCount + slot];
         bar.SetMaxHP(Enemies[slot].Henki);
-        EnemyFallen[slot] = false;
         if (EnemyPresent[slot]) {
-            PictureShown[SlotCount + slot] = bar.Visible = true;
+            PictureShown[SlotCount + slot] = true;
             bar.SetHP(bar.MaxHP);
         }
     }
     for (int slot = 1; slot <= SlotCount; ++slot) {
         Unit4::TGameCharacter &fighter = Fighters[slot];
         if (slot != HeroSlot && fighter.Henki > 0) {
-            PictureShown[slot] = Bars[slot].Visible = true;
+            PictureShown[slot] = true;
             if (SlotRoles[slot].shootingSlot)
                 fighter.Ampuminen = m_campaign.State().Heroes[slot].Ampuminen;
         }
@@ -257,7 +257,7 @@ void Battle::ShowHints()
 
 bool Battle::Carries(Item item) const
 {
-    return IndexOfName(m_campaign.State().Tavarat, RowOf(item).name) >= 0;
+    return m_campaign.State().Tavarat.contains(RowOf(item).name, Qt::CaseInsensitive);
 }
 
 void Battle::ApplyUniqueItems()
@@ -310,12 +310,8 @@ bool Battle::IsActingCaster() const
 void Battle::ScanParty()
 {
     // Only the living act: a hand-edited negative life counts as fallen.
-    for (int slot = 1; slot <= SlotCount; ++slot)
-        if (slot == CurrentFighter) {
-            if (Fighters[slot].Henki > 0)
-                break;
-            CurrentFighter = quint8(slot + 1);
-        }
+    while (CurrentFighter <= SlotCount && Fighters[CurrentFighter].Henki <= 0)
+        ++CurrentFighter;
 }
 
 void Battle::NextFighter()
@@ -323,12 +319,8 @@ void Battle::NextFighter()
     if (Fighters[HeroSlot].Henki <= 0)
         return;
     ScanParty();
-    for (int slot = 1; slot <= SlotCount && CurrentFighter > SlotCount; ++slot)
-        if (CurrentFighter == SlotCount + slot) {
-            if (EnemyCanAct(slot))
-                break;
-            CurrentFighter = quint8(FirstEnemyNumber + slot);
-        }
+    while (CurrentFighter > SlotCount && CurrentFighter <= FighterNumbers && !EnemyCanAct(CurrentFighter - SlotCount))
+        ++CurrentFighter;
     // Past the last enemy: the party's turn again. Right after enemy 7 has acted it still can,
     // and the enemy phase hands the turn back itself.
     if (CurrentFighter > FighterNumbers - 1 && !EnemyCanAct(SlotCount)) {
@@ -369,8 +361,6 @@ void Battle::PrepareTurn()
     }
     if (n <= SlotCount)
         AttackBox.Items = m_campaign.State().Hyokkaykset[n];
-    if (n <= SlotCount && AttackMode)
-        Bevel1Left = IconLeft;
 }
 
 void Battle::EndTurn()
@@ -426,7 +416,6 @@ void Battle::MiekkaKuvaClick()
 
 void Battle::ToggleAttackMode()
 {
-    Bevel1Left = IconLeft;
     PendingSpell.clear();
     if (CurrentFighter <= SlotCount)
         SetAttackBase();
@@ -703,7 +692,6 @@ void Battle::HitEnemy(int slot)
     if (enemy.Henki <= 0) {
         enemy.Henki = 0;
         Label30 = EnemyDied.toString();
-        EnemyFallen[slot] = true;
     }
     AfterHit();
 }
@@ -752,10 +740,7 @@ QString Battle::EnemyStatusText(int slot) const
 QString Battle::FighterStatusText(int slot) const
 {
     const Unit4::TGameCharacter &fighter = Fighters.at(slot);
-    // In one pass: a type from a hand-edited file may hold "%4" itself.
-    return fighter.Nimi + u": Henki %1/%2, Tyyppi: %3, Voima: %4"_s.arg(QString::number(fighter.Henki),
-                                                                       QString::number(fighter.MaxHenki),
-                                                                       fighter.Tyyppi, QString::number(fighter.Voima));
+    return fighter.Nimi + FightStatusText(fighter.Henki, fighter.MaxHenki, fighter.Tyyppi, fighter.Voima);
 }
 
 // ---------------------------------------------------------------- the enemies

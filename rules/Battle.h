@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Catalogues.h"
+#include "GameState.h"
 #include "Quests.h"
 #include "Roles.h"
 
@@ -51,7 +52,6 @@ struct BarState
 {
     qint32 MaxHP = 1;
     qint32 HP = 1;
-    bool Visible = false;
 
     void SetMaxHP(qint32 value) { MaxHP = value < 1 ? 1 : value; }
     void SetHP(qint32 value) { HP = value > MaxHP ? MaxHP : value < 0 ? 0 : value; }
@@ -82,6 +82,10 @@ inline constexpr int FirstEnemyNumber = SlotCount + 1;
 // Where the action icons stand until the first turn moves them.
 inline constexpr int FirstIconLeft = 208;
 
+// What the item and spell boxes show while nothing is chosen.
+inline constexpr QStringView NoItemChosen = u"(Valitse tavara)";
+inline constexpr QStringView NoSpellChosen = u"(Valitse taika)";
+
 // One campaign battle: the party against a group of up to seven enemies, turn by turn. The
 // window shows these fields and passes the player's clicks to the handlers below; every
 // change to the game itself goes through the campaign.
@@ -111,6 +115,7 @@ public:
     void Image1Click(int slot); // Image1 .. Image7
 
     [[nodiscard]] int EnemyKind(int slot) const; // 1..10; 0 for an empty slot
+    [[nodiscard]] bool EnemyFallen(int slot) const; // its picture shows it fallen
     [[nodiscard]] QString EnemyStatusText(int slot) const;
     [[nodiscard]] QString FighterStatusText(int slot) const;
 
@@ -132,15 +137,13 @@ public:
     // What the window shows.
     QString Label29, Label30; // the two message lines
     bool AttackMode = false;   // the line under the sword
-    qint32 Bevel1Left = FirstIconLeft;
     EnemyClickMode ClickMode = EnemyClickMode::Status;
     bool SpellChoiceShown = false; // the flask icon and the spell box
-    ChoiceBox ItemBox{{}, QStringLiteral("(Valitse tavara)")};
-    ChoiceBox AttackBox{{}, QStringLiteral("Normaali")};
-    ChoiceBox SpellBox{{}, QStringLiteral("(Valitse taika)")};
+    ChoiceBox ItemBox{{}, NoItemChosen.toString()};
+    ChoiceBox AttackBox{{}, NameOf(DefaultAttack)};
+    ChoiceBox SpellBox{{}, NoSpellChosen.toString()};
     std::array<BarState, FighterNumbers + 1> Bars{};       // by fighter number
-    std::array<bool, FighterNumbers + 1> PictureShown{};   // by fighter number
-    SlotArray<bool> EnemyFallen{};                         // the enemy's picture shows it fallen
+    std::array<bool, FighterNumbers + 1> PictureShown{};   // with its bar, by fighter number
 
 private:
     // Turns

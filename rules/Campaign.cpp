@@ -1,6 +1,5 @@
 #include "Campaign.h"
 
-#include "PathMap.h"
 #include "SaveGame.h"
 
 Campaign::Campaign(QObject *parent) : QObject(parent), m_music(m_timer1)

@@ -4,10 +4,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr int InventoryList = 1;
-constexpr int FirstSpellList = 2;
-constexpr int FirstAttackList = FirstSpellList + int(CasterSlots.size());
-
 template <class State>
 auto &ListOf(State &state, int k)
 {
@@ -42,6 +38,11 @@ const QStringList &GameList(const GameState &state, int k)
 bool IsGameRunning(const GameState &state)
 {
     return state.Heroes[HeroSlot].Henki > 0;
+}
+
+bool HeroCanFight(const GameState &state)
+{
+    return state.Occupied[HeroSlot] && state.Heroes[HeroSlot].Henki > 0;
 }
 
 bool IsOccupiedByAnyHireling(const GameState &state)
@@ -103,6 +104,13 @@ QString HeroStatusText(const GameState &state, int slot)
 {
     const TGameCharacter &hero = state.Heroes.at(slot);
     return u": Henki %1/%2, Kokemus: %3, Level %4"_s.arg(hero.Henki).arg(hero.MaxHenki).arg(hero.Kokemus).arg(hero.Leveli);
+}
+
+QString FightStatusText(qint32 henki, qint32 maxHenki, const QString &tyyppi, int voima)
+{
+    // In one pass: a type text from a hand-edited file may hold "%4" itself.
+    return u": Henki %1/%2, Tyyppi: %3, Voima: %4"_s.arg(QString::number(henki), QString::number(maxHenki), tyyppi,
+                                                         QString::number(voima));
 }
 
 QString SlotStatusLine(const GameState &state, int slot)

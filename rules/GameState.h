@@ -65,11 +65,21 @@ struct GameState
 
 // The eleven lists of a save slot, in save-file order: inventory, the spell lists of the
 // caster slots 4, 6 and 7, then the attack lists of slots 1..7. k runs from 1 to ListCount.
-inline constexpr int ListCount = 11;
+inline constexpr int InventoryList = 1;
+inline constexpr int FirstSpellList = 2;
+inline constexpr int FirstAttackList = FirstSpellList + int(CasterSlots.size());
+inline constexpr int ListCount = FirstAttackList + SlotCount - 1;
+static_assert(ListCount == 11);
 [[nodiscard]] QStringList &GameList(GameState &state, int k);
 [[nodiscard]] const QStringList &GameList(const GameState &state, int k);
 
+// What the town and the quest board say when there is no hero to go on with.
+inline constexpr QStringView NoHeroMessage =
+    u"Sinulla ei ole sankaria! Lataa vanha peli tai aloita uusi Asetukset-valikosta!";
+
 [[nodiscard]] bool IsGameRunning(const GameState &state);
+// A hero at 0 would start a battle in which no one can act.
+[[nodiscard]] bool HeroCanFight(const GameState &state);
 [[nodiscard]] bool IsOccupiedByAnyHireling(const GameState &state);
 
 void ResetGame(GameState &state);
@@ -77,6 +87,8 @@ void StartNewGame(GameState &state);
 void StoreHeroNames(GameState &state);
 
 [[nodiscard]] QString HeroStatusText(const GameState &state, int slot);
+// ": Henki 45/50, Tyyppi: Soturi, Voima: 10", as the shop and the battle show it after a name.
+[[nodiscard]] QString FightStatusText(qint32 henki, qint32 maxHenki, const QString &tyyppi, int voima);
 // The town's status line for a clicked picture.
 [[nodiscard]] QString SlotStatusLine(const GameState &state, int slot);
 

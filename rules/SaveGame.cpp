@@ -16,9 +16,6 @@ constexpr SlotArray<QStringView> DefaultTyyppi{
 constexpr SlotArray<QStringView> DefaultNimi{
     u"", u"Soturi", u"Soturi", u"Sankari", u"Velho", u"Jousimies", u"", u""};
 
-// Lists from this one on are the attack lists of slots 1..7.
-constexpr int FirstAttackList = ListCount - SlotCount + 1;
-
 QString SlotKey(QStringView name, int slot)
 {
     return name.toString() + DigitToChar(slot);

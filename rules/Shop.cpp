@@ -9,9 +9,7 @@ using namespace Qt::Literals::StringLiterals;
 QString ShopStatusText(const GameState &state, int slot)
 {
     const TGameCharacter &hero = state.Heroes.at(slot);
-    // In one pass: a type text from a hand-edited file may hold "%4" itself.
-    return u": Henki %1/%2, Tyyppi: %3, Voima: %4"_s.arg(QString::number(hero.Henki), QString::number(hero.MaxHenki),
-                                                         hero.Tyyppi, QString::number(hero.Voima));
+    return FightStatusText(hero.Henki, hero.MaxHenki, hero.Tyyppi, hero.Voima);
 }
 
 bool IsWounded(const TGameCharacter &hero)

@@ -1,6 +1,7 @@
 #include "ActionIcons.h"
 
-#include <QImageReader>
+#include "Pictures.h"
+
 #include <QString>
 
 #include <array>
@@ -8,17 +9,12 @@
 namespace {
 
 // In the order of ActionIcon.
-constexpr std::array<QStringView, 4> ResourcePaths{u":/bitmaps/Miekka", u":/bitmaps/Kilpi", u":/bitmaps/Reppu",
-                                                   u":/bitmaps/Pullo"};
-static_assert(ResourcePaths.size() == std::size_t(ActionIcon::Pullo) + 1);
+constexpr std::array<QStringView, 4> BitmapNames{u"Miekka", u"Kilpi", u"Reppu", u"Pullo"};
+static_assert(BitmapNames.size() == std::size_t(ActionIcon::Pullo) + 1);
 
 } // namespace
 
 QImage BuiltInActionIcon(ActionIcon icon)
 {
-    // The battle window is made at start: left to guess the format, Qt would load every image
-    // plug-in and libjpeg before the town is on the screen.
-    QImageReader reader(ResourcePaths.at(std::size_t(icon)).toString(), "bmp");
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
+    return BuiltInBitmap(BitmapNames.at(std::size_t(icon)).toString());
 }

@@ -18,29 +18,29 @@ inline constexpr int HealerPictureFile = 5;
 inline constexpr int BarbarianPictureFile = 6;
 inline constexpr int BaseSuffixLength = 5; // "1.bmp"
 
-QImage ResourcePicture(const QString &name)
+} // namespace
+
+QImage BuiltInBitmap(const QString &name)
 {
-    // Our own bitmaps: left to guess the format, Qt would load every image plug-in to ask it.
+    // Left to guess the format, Qt would load every image plug-in and libjpeg to ask them.
     QImageReader reader(u":/bitmaps/"_s + name, "bmp");
     reader.setAutoDetectImageFormat(false);
     return reader.read();
 }
 
-} // namespace
-
 QImage BuiltInAllyPicture()
 {
-    return ResourcePicture(u"Liittolainen"_s);
+    return BuiltInBitmap(u"Liittolainen"_s);
 }
 
 QImage BuiltInEnemyPicture()
 {
-    return ResourcePicture(u"Vihollinen"_s);
+    return BuiltInBitmap(u"Vihollinen"_s);
 }
 
 QImage BuiltInFallenEnemyPicture()
 {
-    return ResourcePicture(u"KuollutVih"_s);
+    return BuiltInBitmap(u"KuollutVih"_s);
 }
 
 QString PictureBase(const QString &picturePath)

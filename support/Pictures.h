@@ -7,6 +7,9 @@
 
 inline constexpr int EnemyKindCount = 10;
 
+// One of the game's own bitmaps, by its name among the program's resources.
+[[nodiscard]] QImage BuiltInBitmap(const QString &name);
+
 // Built-in pictures, used wherever a picture file is missing or unreadable.
 [[nodiscard]] QImage BuiltInAllyPicture();
 [[nodiscard]] QImage BuiltInEnemyPicture();

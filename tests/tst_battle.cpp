@@ -422,7 +422,7 @@ void TestBattle::scaling()
         QCOMPARE(enemy.MaxHenki, present ? henki : taso);
         // An empty slot keeps no strength: the medallion never wraps it round.
         QCOMPARE(enemy.Voima, quint16(present ? voima : 0));
-        QCOMPARE(f.battle.Bars[SlotCount + slot].Visible, present);
+        QCOMPARE(f.battle.PictureShown[SlotCount + slot], present);
     }
     QCOMPARE(f.battle.Reward, row.reward);
     QCOMPARE(f.battle.FindChance, row.findChance);

@@ -235,6 +235,14 @@ void TestControls::selectionOnlyNeverKeepsAStaleSelection()
     box.setCurrentIndex(0);
     box.SetText(u"Keihäs"_s);
     QVERIFY(showsPlaceholder());
+
+    // A redraw with the same entries keeps the selection; new entries clear it.
+    box.SetItems(Weapons);
+    box.SetText(u"Jousi"_s);
+    QVERIFY(!box.ShowItems(Weapons));
+    QCOMPARE(box.Text(), u"Jousi"_s);
+    QVERIFY(box.ShowItems({u"Jousi"_s}));
+    QVERIFY(showsPlaceholder());
 }
 
 void TestControls::textEditedOnlyForThePlayer_data()
