@@ -27,14 +27,17 @@ inline TGameCharacter Fighter(qint32 henki, quint16 voima, quint16 suojaus, cons
     return fighter;
 }
 
+// Hints off: a battle would begin with two hint messages ahead of the ones a test checks.
+inline void NewGameWithoutHints(Campaign &campaign)
+{
+    campaign.NewGame();
+    campaign.EditSettings([](Settings &settings) { settings.ShowHints = false; });
+}
+
 // A campaign with the hero alone, hints off, and a battle over it drawing from a script.
 struct BattleFixture
 {
-    BattleFixture()
-    {
-        campaign.NewGame();
-        campaign.EditSettings([](Settings &settings) { settings.ShowHints = false; });
-    }
+    BattleFixture() { NewGameWithoutHints(campaign); }
 
     void Hire(int slot, const TGameCharacter &fighter, QStringList attacks = {QStringLiteral("Normaali")})
     {
@@ -46,7 +49,7 @@ struct BattleFixture
     }
 
     // One enemy group of the same kind in the listed slots.
-    void Enemies(std::initializer_list<int> group, qint32 henki, quint16 voima)
+    void Enemies(const QList<int> &group, qint32 henki, quint16 voima)
     {
         battle.ClearEnemies();
         for (int slot : group) {
@@ -108,5 +111,7 @@ struct BattleFixture
     Battle battle{campaign, output};
 };
 
-inline const QString Victory = VictoryMessageText.toString();
+// Written out, not taken from the rules, so that a changed message fails.
+inline const QString Victory = QStringLiteral("Voitit taistelun! Pääset takaisin kaupunkiin, "
+                                              "jossa voit hoitaa sotilaitasi ja käyttää palkkiorahojasi.");
 

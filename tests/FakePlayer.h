@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MPDeviceUnit.h"
+#include "Music.h"
 
 #include <QStringList>
 
@@ -44,3 +45,14 @@ public:
     qint64 Length() const override { return length; }
     qint64 Position() const override { return position; }
 };
+
+// The rules make their player themselves, on the first track: from now on it is a fake, and
+// `player` points at it for the test to look at. `player` must still be there when it is made.
+inline void WatchPlayer(MusicPlayback &music, FakePlayer *&player)
+{
+    music.UsePlayerFactory([&player] {
+        auto made = std::make_unique<FakePlayer>();
+        player = made.get();
+        return made;
+    });
+}

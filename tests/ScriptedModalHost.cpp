@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -90,17 +91,18 @@ QString ScriptedModalHost::RunSaveFileDialog(QWidget *, const FileDialogRequest 
     return NextFileAnswer(request);
 }
 
+void VerifyNothingUnexpected(const ScriptedModalHost &host)
+{
+    QVERIFY2(host.unexpected.isEmpty(), qPrintable(host.unexpected.join(u'\n')));
+}
+
 GameFixture::GameFixture()
 {
     UseTemporaryUserFolders();
     // Every test starts as on a machine where the game has never run.
     QFile::remove(SettingsStore::DefaultFilePath());
     windows = std::make_unique<GameWindows>();
-    campaign().Music().UsePlayerFactory([this] {
-        auto made = std::make_unique<FakePlayer>();
-        player = made.get();
-        return made;
-    });
+    WatchPlayer(campaign().Music(), player);
 }
 
 GameFixture::~GameFixture() = default;

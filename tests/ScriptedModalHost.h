@@ -53,6 +53,10 @@ private:
     std::deque<QString> m_fileAnswers;
 };
 
+// For a test's cleanup: a showing or dialog that no script was there for fails the test that
+// caused it, though the test itself went on as if nothing had been shown.
+void VerifyNothingUnexpected(const ScriptedModalHost &host);
+
 // The twelve windows with the scripted host in place, for a test function's lifetime, over an
 // empty settings store in folders of the test's own, and a player that plays nothing.
 struct GameFixture

@@ -14,7 +14,7 @@ using Action = std::function<void(BattleFixture &)>;
 
 // The hero with a wizard in slot 4 and a healer in slot 6, each knowing every spell of his
 // kind, against enemies too strong to fall by accident.
-void CastersAgainst(BattleFixture &f, std::initializer_list<int> enemies)
+void CastersAgainst(BattleFixture &f, const QList<int> &enemies)
 {
     f.Hire(4, Fighter(20, 5, 2, u"Velho"_s));
     f.Hire(6, Fighter(100, 3, 2, u"Parantaja"_s));
@@ -40,8 +40,8 @@ private Q_SLOTS:
     void damagingSpellTargets_data();
     void damagingSpellTargets();
     void criticalDoublesTheRestOfTheSpell();
+    void sumu_data();
     void sumu();
-    void sumuWithNoOneToWeaken();
     void ownSideSpells();
     void healingRaisesTheFallen();
     void refusals_data();
@@ -169,41 +169,44 @@ void TestBattleItems::criticalDoublesTheRestOfTheSpell()
     QCOMPARE(f.battle.Label29, u"Teit 50 vahinkoa!"_s);
 }
 
+void TestBattleItems::sumu_data()
+{
+    QTest::addColumn<QList<int>>("voima"); // of the enemies in slots 1, 2, ...
+    QTest::addColumn<int>("fallen");       // an enemy already down, not weakened; 0: none
+    QTest::addColumn<QList<int>>("after");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("the standing above 8 lose 5")
+        << QList<int>{15, 9, 8, 20} << 4 << QList<int>{10, 4, 8, 20} << u"Sumu laskee vihollisen voimaa viidellä(5)"_s;
+    // No target prompt is left once the turn has passed.
+    QTest::newRow("no one to weaken") << QList<int>{8} << 0 << QList<int>{8} << QString();
+}
+
 void TestBattleItems::sumu()
 {
+    QFETCH(QList<int>, voima);
+    QFETCH(int, fallen);
+    QFETCH(QList<int>, after);
+    QFETCH(QString, label);
+    QList<int> enemies;
+    for (int slot = 1; slot <= voima.size(); ++slot)
+        enemies.append(slot);
     BattleFixture f;
-    CastersAgainst(f, {1, 2, 3, 4});
+    CastersAgainst(f, enemies);
     f.Begin();
-    const std::array<quint16, 4> before{15, 9, 8, 20};
-    for (int slot = 1; slot <= 4; ++slot)
-        f.battle.Enemies[slot].Voima = before[std::size_t(slot - 1)];
-    f.battle.Enemies[4].Henki = 0; // fallen: not weakened
+    for (int slot : enemies)
+        f.battle.Enemies[slot].Voima = quint16(voima[slot - 1]);
+    if (fallen)
+        f.battle.Enemies[fallen].Henki = 0;
     f.PassTurnsUntil(6);
     f.ChooseSpell(u"Sumu"_s);
     f.random.Queue(10, {0}); // it does not fail
     f.EnemiesIdle();
     f.battle.EnemyClick(1);
-    const std::array<quint16, 4> after{10, 4, 8, 20};
-    for (int slot = 1; slot <= 4; ++slot)
-        QCOMPARE(f.battle.Enemies[slot].Voima, after[std::size_t(slot - 1)]);
-    QCOMPARE(f.battle.Label29, u"Sumu laskee vihollisen voimaa viidellä(5)"_s);
+    for (int slot : enemies)
+        QCOMPARE(f.battle.Enemies[slot].Voima, quint16(after[slot - 1]));
+    QCOMPARE(f.battle.Label29, label);
     QCOMPARE(f.battle.CurrentFighter, quint8(HeroSlot)); // the healer's turn ended
     QVERIFY(f.random.AllDrawn());
-}
-
-void TestBattleItems::sumuWithNoOneToWeaken()
-{
-    BattleFixture f;
-    CastersAgainst(f, {1});
-    f.battle.Enemies[1].Voima = 8;
-    f.Begin();
-    f.PassTurnsUntil(6);
-    f.ChooseSpell(u"Sumu"_s);
-    f.random.Queue(10, {0});
-    f.EnemiesIdle();
-    f.battle.EnemyClick(1);
-    QVERIFY(f.battle.Label29.isEmpty()); // no target prompt left once the turn has passed
-    QCOMPARE(f.battle.Enemies[1].Voima, quint16(8));
 }
 
 void TestBattleItems::ownSideSpells()

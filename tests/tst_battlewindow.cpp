@@ -1,3 +1,4 @@
+#include "BattleFixture.h"
 #include "Campaign.h"
 #include "ClickLabel.h"
 #include "FakePlayer.h"
@@ -33,7 +34,6 @@ private Q_SLOTS:
     void unplayableTrackWaitsForTheSetUp();
 
 private:
-    void StartGame();
     // Opens the board and picks a quest; `inBattle` runs while the battle window is open.
     void Quest(const QString &label, std::function<void()> inBattle);
     [[nodiscard]] Campaign &campaign() { return m_game->campaign(); }
@@ -53,15 +53,9 @@ void TestBattleWindow::init()
 
 void TestBattleWindow::cleanup()
 {
-    QVERIFY2(m_game->host.unexpected.isEmpty(), qPrintable(m_game->host.unexpected.join(u'\n')));
+    VerifyNothingUnexpected(m_game->host);
     m_randomInPlace.reset();
     m_game.reset();
-}
-
-void TestBattleWindow::StartGame()
-{
-    campaign().NewGame();
-    campaign().EditSettings([](Settings &settings) { settings.ShowHints = false; });
 }
 
 void TestBattleWindow::Quest(const QString &label, std::function<void()> inBattle)
@@ -97,7 +91,7 @@ void TestBattleWindow::noHeroNoBattle()
 {
     QFETCH(bool, newGame);
     if (newGame) {
-        StartGame();
+        NewGameWithoutHints(campaign());
         campaign().Update([](GameState &state) { state.Heroes[HeroSlot].Henki = 0; });
     }
     bool boardStayedOpen = false;
@@ -114,7 +108,7 @@ void TestBattleWindow::noHeroNoBattle()
 
 void TestBattleWindow::questFightsToTheEndAndComesBackToTown()
 {
-    StartGame();
+    NewGameWithoutHints(campaign());
     bool closedDuringTheFight = true;
     Quest(u"Label9"_s, [&] { // two bears, 50 life each
         QVERIFY(Form4->Image[3]->isVisible() && !Form4->Image[1]->isVisible());
@@ -136,15 +130,14 @@ void TestBattleWindow::questFightsToTheEndAndComesBackToTown()
     });
     QVERIFY(!closedDuringTheFight);
     QVERIFY(!Form4->IsShowing() && !Form3->IsShowing()); // back in the town
-    QCOMPARE(m_game->host.messages.mid(0, 2),
-             (QStringList{VictoryMessageText.toString(), u"2000 kultaa!"_s}));
+    QCOMPARE(m_game->host.messages.mid(0, 2), (QStringList{Victory, u"2000 kultaa!"_s}));
     QCOMPARE(Form1->Label9->text(), u"2200"_s);
     QCOMPARE(campaign().State().Heroes[HeroSlot].Kokemus, 100);
 }
 
 void TestBattleWindow::nextQuestEmptiesEverySlot()
 {
-    StartGame();
+    NewGameWithoutHints(campaign());
     Quest(u"Label2"_s, [] {});
     Quest(u"Label3"_s, [] {
         for (int slot = 1; slot <= SlotCount; ++slot)
@@ -155,7 +148,7 @@ void TestBattleWindow::nextQuestEmptiesEverySlot()
 
 void TestBattleWindow::closeIsRefusedUntilTheBattleIsOver()
 {
-    StartGame();
+    NewGameWithoutHints(campaign());
     Quest(u"Label2"_s, [] {
         Form4->close();
         QTest::keyClick(Form4, Qt::Key_Escape);
@@ -167,7 +160,7 @@ void TestBattleWindow::closeIsRefusedUntilTheBattleIsOver()
 
 void TestBattleWindow::hintsComeBeforeTheFirstTurn()
 {
-    StartGame();
+    NewGameWithoutHints(campaign());
     campaign().EditSettings([](Settings &settings) { settings.ShowHints = true; });
     Quest(u"Label2"_s, [] {});
     QCOMPARE(m_game->host.messages.size(), 2);
@@ -177,7 +170,7 @@ void TestBattleWindow::hintsComeBeforeTheFirstTurn()
 
 void TestBattleWindow::itemsAndSpellsThroughTheWindow()
 {
-    StartGame();
+    NewGameWithoutHints(campaign());
     campaign().Update([](GameState &state) {
         state.Heroes[HeroSlot].Henki = 50;
         state.Tavarat = QStringList{u"Parannuspullo"_s};
@@ -220,7 +213,7 @@ void TestBattleWindow::musicOfABattle()
         QVERIFY(PrepareFolderForWriting(track));
         QVERIFY(WriteAll(MapPath(track), "RIFF"));
     }
-    StartGame();
+    NewGameWithoutHints(campaign());
     campaign().EditSettings([&](Settings &settings) {
         settings.MusicOn = true;
         settings.TownTrack = town;
@@ -243,7 +236,7 @@ void TestBattleWindow::unplayableTrackWaitsForTheSetUp()
     const QString battle = u"C:\\Musiikki\\rikki.wav"_s;
     QVERIFY(PrepareFolderForWriting(battle));
     QVERIFY(WriteAll(MapPath(battle), "not a wave"));
-    StartGame();
+    NewGameWithoutHints(campaign());
     campaign().EditSettings([&](Settings &settings) {
         settings.MusicOn = true;
         settings.BattleTrack = battle;

@@ -21,20 +21,6 @@ const QString PicturePath = u"C:\\Kampanja\\Kuva1.bmp"_s;
     return PrepareFolderForWriting(file) && image.save(MapPath(file), "BMP");
 }
 
-// The player the campaign makes for its first track, for the test to look at.
-struct WatchedPlayer
-{
-    explicit WatchedPlayer(Campaign &campaign)
-    {
-        campaign.Music().UsePlayerFactory([this] {
-            auto made = std::make_unique<FakePlayer>();
-            player = made.get();
-            return made;
-        });
-    }
-    FakePlayer *player = nullptr;
-};
-
 } // namespace
 
 class TestCampaign : public QObject
@@ -91,15 +77,16 @@ void TestCampaign::unchangedValuesAnnounceNothing()
 void TestCampaign::musicOffStopsTheLoop()
 {
     Campaign campaign;
-    const WatchedPlayer watched(campaign);
+    FakePlayer *player = nullptr;
+    WatchPlayer(campaign.Music(), player);
     campaign.EditSettings([](Settings &settings) { settings.MusicOn = true; });
     campaign.Music().PlayTrack(u"/m/kaupunki.wav"_s);
     QVERIFY(campaign.MusicLoopTimer().isActive());
-    QVERIFY(watched.player->playing);
+    QVERIFY(player->playing);
 
     campaign.EditSettings([](Settings &settings) { settings.MusicOn = false; });
     QVERIFY(!campaign.MusicLoopTimer().isActive());
-    QVERIFY(!watched.player->playing);
+    QVERIFY(!player->playing);
 }
 
 void TestCampaign::slotPicturesFollowTheFighterKind()
@@ -136,10 +123,11 @@ void TestCampaign::slotPicturesFollowTheFighterKind()
 void TestCampaign::unplayableTrackIsAnnounced()
 {
     Campaign campaign;
-    const WatchedPlayer watched(campaign);
+    FakePlayer *player = nullptr;
+    WatchPlayer(campaign.Music(), player);
     QSignalSpy unplayable(&campaign, &Campaign::trackUnplayable);
     campaign.Music().PlayTrack(u"/m/rikki.wav"_s);
-    watched.player->Unplayable(watched.player->FileName); // as the real player does once per file
+    player->Unplayable(player->FileName); // as the real player does once per file
     QCOMPARE(unplayable.count(), 1);
     QCOMPARE(unplayable.constFirst().constFirst().toString(), u"/m/rikki.wav"_s);
 }

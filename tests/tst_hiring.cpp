@@ -1,5 +1,6 @@
 #include "GameState.h"
 #include "Hiring.h"
+#include "TownFighters.h"
 
 #include <QTest>
 
@@ -9,15 +10,6 @@ Q_DECLARE_METATYPE(HireOption)
 Q_DECLARE_METATYPE(FighterKind)
 
 namespace {
-
-GameState NewGame(qint32 rahat)
-{
-    GameState state;
-    StartNewGame(state);
-    StoreHeroNames(state);
-    state.Rahat = rahat;
-    return state;
-}
 
 // A fighter who has learned things in the slot and then left it.
 void SeasonedFighterLeft(GameState &state, int slot, FighterKind kind)

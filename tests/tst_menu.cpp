@@ -76,7 +76,7 @@ void TestMenu::init()
 
 void TestMenu::cleanup()
 {
-    QVERIFY2(m_game->host.unexpected.isEmpty(), qPrintable(m_game->host.unexpected.join(u'\n')));
+    VerifyNothingUnexpected(m_game->host);
     m_game.reset();
 }
 

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <array>
 #include <functional>
 #include <map>
 
@@ -106,7 +107,7 @@ void TestServiceWindows::init()
 
 void TestServiceWindows::cleanup()
 {
-    QVERIFY2(m_game->host.unexpected.isEmpty(), qPrintable(m_game->host.unexpected.join(u'\n')));
+    VerifyNothingUnexpected(m_game->host);
     m_game.reset();
 }
 
@@ -127,12 +128,18 @@ void TestServiceWindows::hireWindowOffersTheFreePlaces()
         QCOMPARE(Form5->windowTitle(), u"Rilmavos - Palkkaaminen"_s);
         QCOMPARE(Form5->size(), QSize(632, 453));
         QCOMPARE(Form5->Label20->text(), u"1234"_s);
-        QVERIFY(!Form5->OptionLabel[RowIndex(HireOption::Soturi1)]->isEnabled());
-        QVERIFY(Form5->OptionLabel[RowIndex(HireOption::Soturi2)]->isEnabled());
-        QVERIFY(!Form5->OptionLabel[RowIndex(HireOption::Parantaja6)]->isEnabled());
-        QVERIFY(!Form5->OptionLabel[RowIndex(HireOption::Jousimies6)]->isEnabled());
+        const std::array<std::pair<HireOption, bool>, 5> enabled{{
+            {HireOption::Soturi1, false},
+            {HireOption::Soturi2, true},
+            {HireOption::Parantaja6, false},
+            {HireOption::Jousimies6, false},
+            {HireOption::Barbaari7, true},
+        }};
+        for (const auto &[option, expected] : enabled) {
+            const QWidget *label = Form5->OptionLabel[RowIndex(option)];
+            QVERIFY2(label->isEnabled() == expected, qPrintable(u"option %1"_s.arg(RowIndex(option))));
+        }
         QVERIFY(!Form5->Label7->isEnabled());
-        QVERIFY(Form5->OptionLabel[RowIndex(HireOption::Barbaari7)]->isEnabled());
         QVERIFY(Form5->Label10->isEnabled());
         QCOMPARE(Form5->PriceLabel[7]->text(), u"1000"_s);
         QCOMPARE(Form5->PriceLabel[6]->text(), u"800"_s);
@@ -147,18 +154,30 @@ void TestServiceWindows::optionShowsItsStatsAndPicture()
     NewGame(0);
     LoadColouredPictures(campaign());
     WhileShown(m_game->host, *Form5, [] {
-        Click(Form5->OptionLabel[RowIndex(HireOption::Parantaja6)]);
-        QCOMPARE(Form5->HireChoice, HireOption::Parantaja6);
-        QCOMPARE(Form5->Label18->text(), u"Parantaja: 100 HP, Voima: 3"_s);
-        QCOMPARE(Form5->Label21->text(), u"Suojaus: 2, Palkka: 800"_s);
-        QCOMPARE(Shown(Form5->Image1), PictureColours.at(5)); // the healer's own picture
-
-        Click(Form5->OptionLabel[RowIndex(HireOption::Jousimies6)]); // an archer looks like slot 5's
-        QCOMPARE(Shown(Form5->Image1), PictureColours.at(4));
-        Click(Form5->OptionLabel[RowIndex(HireOption::Velho7)]); // a wizard like slot 4's
-        QCOMPARE(Shown(Form5->Image1), PictureColours.at(3));
-        Click(Form5->OptionLabel[RowIndex(HireOption::Soturi2)]); // slot 2 like slot 1
-        QCOMPARE(Shown(Form5->Image1), PictureColours.at(1));
+        struct Shows
+        {
+            HireOption option;
+            QString stats;
+            QString terms;
+            int picture;
+        };
+        const std::array<Shows, 4> options{{
+            // the healer's own picture
+            {HireOption::Parantaja6, u"Parantaja: 100 HP, Voima: 3"_s, u"Suojaus: 2, Palkka: 800"_s, 5},
+            // an archer looks like slot 5's
+            {HireOption::Jousimies6, u"Jousimies: 40 HP, Voima: 5, Ampuminen: 10"_s, u"Suojaus: 2, Palkka: 800"_s, 4},
+            // a wizard like slot 4's
+            {HireOption::Velho7, u"Velho: 20 HP, Voima: 5"_s, u"Suojaus: 2, Palkka: 1000"_s, 3},
+            // slot 2 like slot 1
+            {HireOption::Soturi2, u"Soturi: 50 HP, Voima: 10"_s, u"Suojaus: 8, Palkka: 800"_s, 1},
+        }};
+        for (const Shows &shows : options) {
+            Click(Form5->OptionLabel[RowIndex(shows.option)]);
+            QCOMPARE(Form5->HireChoice, shows.option);
+            QCOMPARE(Form5->Label18->text(), shows.stats);
+            QCOMPARE(Form5->Label21->text(), shows.terms);
+            QCOMPARE(Shown(Form5->Image1), PictureColours.at(shows.picture));
+        }
     });
 }
 

@@ -15,14 +15,6 @@ namespace {
 
 constexpr qint32 MaxMoney = std::numeric_limits<qint32>::max();
 
-GameState NewGame(qint32 rahat)
-{
-    GameState state;
-    StartNewGame(state);
-    state.Rahat = rahat;
-    return state;
-}
-
 } // namespace
 
 class TestShop : public QObject
@@ -111,13 +103,13 @@ void TestShop::healCostOfHandEditedLifeIsNeverPaid()
 {
     GameState state = NewGame(MaxMoney);
     PutFighter(state, 1, 1, MaxMoney);
-    QCOMPARE(HealCost(state.Heroes[1]), std::int64_t(MaxMoney - 1) * 5);
+    QCOMPARE(HealCost(state.Heroes[1]), std::int64_t(10737418230)); // past any 32-bit sum
     QVERIFY(!CanPayHealing(state, 1));
 
     PutFighter(state, 1, 1, MaxMoney / 5);
     QVERIFY(CanPayHealing(state, 1));
     Heal(state, 1);
-    QCOMPARE(state.Rahat, MaxMoney - (MaxMoney / 5 - 1) * 5);
+    QCOMPARE(state.Rahat, 7); // 2147483647 - 429496728 * 5
 }
 
 void TestShop::whoIsOfferedForResurrection_data()

@@ -1,6 +1,7 @@
 #include "GameState.h"
 #include "Roles.h"
 #include "Skills.h"
+#include "TownFighters.h"
 
 #include <QTest>
 
@@ -30,8 +31,7 @@ TGameCharacter ReadyToRise(const QString &tyyppi, int level)
 
 GameState GameWith(int slot, const TGameCharacter &hero)
 {
-    GameState state;
-    StartNewGame(state);
+    GameState state = NewGame(0); // rising a level costs nothing
     state.Heroes[slot] = hero;
     state.Occupied[slot] = true;
     return state;

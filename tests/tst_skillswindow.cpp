@@ -72,6 +72,7 @@ class TestSkillsWindow : public QObject
 
 private Q_SLOTS:
     void init();
+    void cleanup();
     void opensAt_data();
     void opensAt();
     void showsTheFighter();
@@ -98,6 +99,12 @@ void TestSkillsWindow::init()
     m_game = std::make_unique<GameFixture>();
     campaign().NewGame();
     Form10->CheckBox1->setChecked(false); // no hints before the window opens
+}
+
+void TestSkillsWindow::cleanup()
+{
+    VerifyNothingUnexpected(host());
+    m_game.reset();
 }
 
 void TestSkillsWindow::OpenSkills(const std::function<void()> &script)

@@ -24,11 +24,6 @@ namespace {
 
 using Handler = void (TForm1::*)();
 
-void NewGameInTown(Campaign &campaign)
-{
-    campaign.NewGame();
-}
-
 } // namespace
 
 class TestTown : public QObject
@@ -130,7 +125,7 @@ void TestTown::buttonsShowHintsThenAct()
     QFETCH(bool, hints);
     QFETCH(QStringList, hintStarts);
     QFETCH(QString, opens);
-    NewGameInTown(m_game->campaign());
+    m_game->campaign().NewGame();
     // The menu reads the hints setting again from the store.
     Settings settings = SettingsStore().ReadAll();
     settings.ShowHints = hints;
@@ -166,7 +161,7 @@ void TestTown::buttonsWithoutHero()
     QFETCH(Handler, handler);
     QFETCH(bool, hints);
     QFETCH(QStringList, hintStarts);
-    NewGameInTown(m_game->campaign());
+    m_game->campaign().NewGame();
     m_game->campaign().Update([](GameState &state) { state.Heroes[HeroSlot].Henki = 0; }); // fallen
     Form10->CheckBox1->setChecked(hints);
     (Form1->*handler)();
@@ -180,7 +175,7 @@ void TestTown::buttonsWithoutHero()
 
 void TestTown::dismissalOpensOnlyWithSomebodyHired()
 {
-    NewGameInTown(m_game->campaign());
+    m_game->campaign().NewGame();
     Form10->CheckBox1->setChecked(false);
     Form1->Button1Click();
     QCOMPARE(m_game->host.messages, QStringList{u"Et ole palkannut ketään!"_s});
@@ -193,7 +188,7 @@ void TestTown::dismissalOpensOnlyWithSomebodyHired()
 
 void TestTown::statusLineAndItsPersistence()
 {
-    NewGameInTown(m_game->campaign());
+    m_game->campaign().NewGame();
     m_game->campaign().Update([](GameState &state) {
         state.Heroes[5] = TGameCharacter{30, 30, 0, 5, 10, 2, 1, u"Jousimies"_s, {}, FighterKind::Jousimies};
         state.Occupied[5] = true;
@@ -209,7 +204,7 @@ void TestTown::statusLineAndItsPersistence()
 
 void TestTown::leavingAnyNameEditStoresAllNames()
 {
-    NewGameInTown(m_game->campaign());
+    m_game->campaign().NewGame();
     Form1->NameEdit[1]->setText(u"Yksi"_s);
     Form1->NameEdit[3]->setText(u"Äijä"_s);
     Form1->NameEdit[7]->setText(u"Seitsemän"_s);
@@ -234,7 +229,7 @@ void TestTown::leavingAnyNameEditStoresAllNames()
 
 void TestTown::levelUpMarkOpensSkillsAtItsSlot()
 {
-    NewGameInTown(m_game->campaign());
+    m_game->campaign().NewGame();
     m_game->campaign().Update([](GameState &state) { state.Heroes[3].Kokemus = 220; });
     QVERIFY(!Form1->LVLUpLBL[3]->isHidden());
     int shownSlot = 0;
@@ -246,7 +241,7 @@ void TestTown::levelUpMarkOpensSkillsAtItsSlot()
 
 void TestTown::resetHidesEveryMarkAndTheSaveButton()
 {
-    NewGameInTown(m_game->campaign());
+    m_game->campaign().NewGame();
     m_game->campaign().Update([](GameState &state) {
         for (int slot = 1; slot <= SlotCount; ++slot)
             state.Heroes[slot] = TGameCharacter{50, 50, 500, 5, 0, 2, 1, u"Soturi"_s, {}, FighterKind::Soturi};
@@ -267,7 +262,7 @@ void TestTown::resetHidesEveryMarkAndTheSaveButton()
 void TestTown::closingAsksFirst()
 {
     Form1->ShowAtStart();
-    NewGameInTown(m_game->campaign());
+    m_game->campaign().NewGame();
     m_game->host.ExpectConfirmation(false);
     QVERIFY(!Form1->close());
     QVERIFY(Form1->isVisible());
@@ -284,7 +279,7 @@ void TestTown::enterOpensTheQuestBoardFromANameEdit()
     QTest::keyClick(Form1, Qt::Key_Return); // no game: the button is disabled
     QVERIFY(m_game->host.shownForms.isEmpty());
 
-    NewGameInTown(m_game->campaign());
+    m_game->campaign().NewGame();
     Form10->CheckBox1->setChecked(false);
     m_game->host.ExpectModal([](TModalForm &) {});
     QTest::keyClick(Form1->NameEdit[HeroSlot], Qt::Key_Return);
@@ -293,7 +288,7 @@ void TestTown::enterOpensTheQuestBoardFromANameEdit()
 
 void TestTown::enterPressesTheFocusedButton()
 {
-    NewGameInTown(m_game->campaign());
+    m_game->campaign().NewGame();
     Form10->CheckBox1->setChecked(false);
     Form1->Button3->setFocus();
     m_game->host.ExpectModal([](TModalForm &) {});
@@ -322,7 +317,7 @@ void TestTown::picturesComeFromTheStoredPathUntilRestart()
 
     // A new path is read at the next start only.
     Form10->Edit2->setText(u"C:\\Muualla\\Kuva1.bmp"_s);
-    NewGameInTown(m_game->campaign());
+    m_game->campaign().NewGame();
     Form1->RefreshSlotPictures();
     QCOMPARE(heroColour(), QColor(Qt::red));
 }
@@ -330,7 +325,7 @@ void TestTown::picturesComeFromTheStoredPathUntilRestart()
 void TestTown::campaignChangesRedrawTheTown()
 {
     Campaign &campaign = m_game->campaign();
-    NewGameInTown(campaign);
+    campaign.NewGame();
     campaign.Update([](GameState &state) {
         state.Rahat = 4321;
         state.Heroes[7] = TGameCharacter{25, 25, 0, 20, 0, 3, 1, u"Barbaari"_s, {}, FighterKind::Barbaari};
