@@ -31,7 +31,7 @@ protected:
     QString RunSaveFileDialog(QWidget *, const FileDialogRequest &) override { return {}; }
 };
 
-struct NoWindow final : BattleOutput
+struct NoWindow final : FightOutput
 {
     void ShowMessage(const QString &) override {}
     void RequestClose() override {}

@@ -45,8 +45,8 @@ GameWindows::GameWindows()
     Create(m_form8, Form8, m_campaign);
     Create(m_form9, Form9);
     Create(m_form10, Form10, m_campaign);
-    Create(m_form11, Form11);
-    Create(m_form12, Form12);
+    Create(m_form11, Form11, m_campaign);
+    Create(m_form12, Form12, m_campaign);
 }
 
 GameWindows::~GameWindows()

@@ -1,8 +1,228 @@
 #include "Unit12.h"
 
+#include "ActionIcons.h"
+#include "Campaign.h"
+#include "ClickLabel.h"
+#include "Forms.h"
+#include "HPlines.h"
+#include "ItemComboBox.h"
+#include "MessagePanel.h"
+#include "ModalHost.h"
+#include "SlotPictureRow.h"
+#include "SpinButton.h"
+
+#include <QFrame>
+
 using namespace Qt::Literals::StringLiterals;
 
-TForm12::TForm12() : TModalForm(u"Rilmavos - Kaksintaistelu"_s, {792, 573})
+namespace {
+
+constexpr int FirstPictureLeft = 48;
+constexpr std::array<int, 3> PictureTop{0, 24, 312}; // by player
+constexpr std::array<int, 3> BarTop{0, 8, 296};
+constexpr QSize BarSize{65, 8};
+constexpr std::array<int, 3> BoxTop{0, 184, 472};
+constexpr int AttackBoxLeft = 256;
+constexpr int SpellBoxLeft = 504;
+constexpr int BoxWidth = 241;
+constexpr int IconSize = 32;
+// Each underline's box is 32 × 10 under its icon; only its bottom line is drawn.
+constexpr int UnderlineHeight = 10;
+constexpr int UnderlineLineHeight = 2;
+constexpr int MessageLineWidth = 728; // up to the spin button
+
+} // namespace
+
+TForm12::TForm12(Campaign &campaign)
+    : TModalForm(u"Rilmavos - Kaksintaistelu"_s, {792, 573})
+    , m_campaign(campaign)
+    , m_duel(*this)
 {
     setObjectName(u"Form12"_s);
+}
+
+void TForm12::CreateForFirstShowing()
+{
+    // Few players ever open the duel: none of it is paid for at start.
+    CreateRows();
+    CreateChoiceBoxes();
+    CreateActionPanel();
+    CreateMessagePanel();
+}
+
+void TForm12::CreateRows()
+{
+    // Both rows' pictures carry their slot; the second row's numbers run on from the first's.
+    std::array<SlotPlace, FighterNumbers> places{};
+    for (int number = 1; number <= FighterNumbers; ++number) {
+        const int slot = SlotOfNumber(number);
+        places[number - 1] = {slot, {ColumnLeft(slot, FirstPictureLeft), PictureTop[Duel::PlayerOf(number)]},
+                              NamePlace::None};
+    }
+    const std::vector<SlotPicture> pictures = MakeSlotPictureRow(this, places);
+    for (int number = 1; number <= FighterNumbers; ++number) {
+        const int slot = SlotOfNumber(number);
+        Image[number] = pictures[number - 1].picture;
+        Image[number]->setObjectName(u"Image%1"_s.arg(number));
+        Image[number]->hide();
+        const int rowOffset = InTopRow(number) ? 0 : SlotCount;
+        connect(Image[number], &TClickLabel::clicked, this,
+                [this, rowOffset](int tag) { Forward([&] { m_duel.ImageClick(tag + rowOffset); }); });
+        HPline[number] = new THPline(this);
+        HPline[number]->setObjectName(u"HPline%1"_s.arg(number));
+        HPline[number]->setGeometry(
+            QRect({ColumnLeft(slot, FirstPictureLeft), BarTop[Duel::PlayerOf(number)]}, BarSize));
+        HPline[number]->SetHP(1);
+        HPline[number]->hide();
+    }
+}
+
+TItemComboBox *TForm12::MakeBox(QPoint place, ChoiceBox &box)
+{
+    auto *combo = new TItemComboBox(TItemComboBox::Mode::Editable, this);
+    combo->setGeometry(QRect(place, QSize(BoxWidth, combo->sizeHint().height())));
+    combo->hide();
+    connect(combo, &TItemComboBox::TextEdited, this, [&box](const QString &text) { box.Text = text; });
+    m_boxes.emplace_back(combo, &box);
+    return combo;
+}
+
+void TForm12::CreateChoiceBoxes()
+{
+    for (int number = 1; number <= FighterNumbers; ++number) {
+        const int player = Duel::PlayerOf(number);
+        HyokkaysBox[number] = MakeBox({AttackBoxLeft, BoxTop[player]},
+                                      m_duel.Side(player).HyokkaysBox[SlotOfNumber(number)]);
+        HyokkaysBox[number]->setObjectName(u"HyokkaysBox%1"_s.arg(number));
+        HyokkaysBox[number]->setToolTip(u"Käytettävä hyökkäys"_s);
+    }
+    int number = 0;
+    for (int player = 1; player <= 2; ++player)
+        for (int slot : CasterSlots) {
+            TaikaBox[++number] = MakeBox({SpellBoxLeft, BoxTop[player]}, m_duel.Side(player).TaikaBox[slot]);
+            TaikaBox[number]->setObjectName(u"TaikaBox%1"_s.arg(number));
+            TaikaBox[number]->setToolTip(u"Käytettävä taika"_s);
+        }
+}
+
+TClickLabel *TForm12::MakeIcon(QPoint place, const QString &hint, const QImage &icon, void (Duel::*click)())
+{
+    TClickLabel *label = Look::MakeCommand({}, QRect(place, QSize(IconSize, IconSize)), Panel2);
+    label->setPixmap(QPixmap::fromImage(icon));
+    label->setToolTip(hint);
+    connect(label, &TClickLabel::clicked, this, [this, click] { Forward([&] { (m_duel.*click)(); }); });
+    return label;
+}
+
+QFrame *TForm12::MakeUnderline(QPoint place)
+{
+    auto *line = new QFrame(Panel2);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    line->setGeometry(place.x(), place.y() + UnderlineHeight - UnderlineLineHeight, IconSize, UnderlineLineHeight);
+    line->hide();
+    return line;
+}
+
+void TForm12::CreateActionPanel()
+{
+    Panel2 = new QFrame(this);
+    Panel2->setObjectName(u"Panel2"_s);
+    Panel2->resize(81, 81);
+    MiekkaKuva = MakeIcon({0, 0}, u"Hyökkääminen"_s, BuiltInActionIcon(ActionIcon::Miekka), &Duel::MiekkaKuvaClick);
+    MiekkaViiva = MakeUnderline({0, 23});
+    KilpiKuva = MakeIcon({48, 0}, u"Suojautuminen"_s, BuiltInActionIcon(ActionIcon::Kilpi), &Duel::KilpiKuvaClick);
+    TaikaKuva = MakeIcon({48, 48}, u"Taian tekeminen"_s, BuiltInActionIcon(ActionIcon::Pullo), &Duel::TaikaKuvaClick);
+    TaikaViiva = MakeUnderline({48, 71});
+}
+
+void TForm12::CreateMessagePanel()
+{
+    Panel1 = new TMessagePanel(this, {8, 512, 777, 57}, 2);
+    MessageLine1 = Panel1->Line(0);
+    MessageLine2 = Panel1->Line(1);
+    for (QLabel *line : {MessageLine1, MessageLine2}) {
+        line->setFont(font()); // the window's: only the boxes are small
+        line->resize(MessageLineWidth, line->height());
+    }
+    SpinButton1 = new TSpinButton(Panel1);
+    SpinButton1->setGeometry(744, 8, 20, 41);
+    connect(SpinButton1, &TSpinButton::UpClick, this, [this] { Forward([this] { m_duel.SpinButton1UpClick(); }); });
+    connect(SpinButton1, &TSpinButton::DownClick, this, [this] { Forward([this] { m_duel.SpinButton1DownClick(); }); });
+}
+
+template <class Click>
+void TForm12::Forward(Click &&click)
+{
+    click();
+    ShowDuel();
+}
+
+void TForm12::FormActivate()
+{
+    // The set-up goes once this window has closed, never taking it down with it.
+    Form11->Close();
+    m_campaign.Music().StopIfPlaying();
+    m_campaign.PlayIfMusicOn(m_campaign.settings().DuelTrack);
+    Forward([this] { m_duel.StartDuel(); });
+}
+
+void TForm12::FormClose()
+{
+    // Also after a duel closed by its close box, and whether or not a campaign runs.
+    m_campaign.PlayIfMusicOn(m_campaign.settings().TownTrack);
+}
+
+void TForm12::ShowMessage(const QString &text)
+{
+    ShowDuel(); // the box shows over the duel as it stands
+    ModalHost::Instance().ShowMessage(this, text);
+}
+
+void TForm12::RequestClose()
+{
+    Close();
+}
+
+void TForm12::ShowDuel()
+{
+    ShowFighters();
+    ShowActionPanel();
+    ShowChoiceBoxes();
+    MessageLine1->setText(m_duel.MessageLine1);
+    MessageLine2->setText(m_duel.MessageLine2);
+}
+
+void TForm12::ShowFighters()
+{
+    for (int number = 1; number <= FighterNumbers; ++number) {
+        const bool shown = m_duel.PictureShown[number];
+        if (shown)
+            Image[number]->ShowPicture(m_campaign.SlotPicture(SlotOfNumber(number), m_duel.Fighter(number).Kind));
+        Image[number]->setVisible(shown);
+        const BarState &bar = m_duel.Bars[number];
+        HPline[number]->SetMaxHP(bar.MaxHP);
+        HPline[number]->SetHP(bar.HP);
+        HPline[number]->setVisible(shown);
+    }
+}
+
+void TForm12::ShowActionPanel()
+{
+    Panel2->move(m_duel.Panel2Left, m_duel.Panel2Top);
+    MiekkaViiva->setVisible(m_duel.Mode == DuelMode::Attack);
+    TaikaViiva->setVisible(m_duel.Mode == DuelMode::Spell);
+    TaikaKuva->setVisible(m_duel.SpellIconShown);
+}
+
+void TForm12::ShowChoiceBoxes()
+{
+    const ChoiceBox *attacks = &m_duel.NytHyokkaysBox();
+    const ChoiceBox *spells = m_duel.SpellIconShown ? &m_duel.NytTaikaBox() : nullptr;
+    for (const auto &[combo, box] : m_boxes) {
+        combo->ShowItems(box->Items);
+        if (combo->Text() != box->Text)
+            combo->SetText(box->Text);
+        combo->setVisible(box == attacks || box == spells);
+    }
 }

@@ -1,11 +1,71 @@
 #pragma once
 
+#include "Duel.h"
 #include "FormBase.h"
 
-class TForm12 : public TModalForm
+#include <array>
+
+class Campaign;
+class QFrame;
+class QLabel;
+class THPline;
+class TClickLabel;
+class TItemComboBox;
+class TMessagePanel;
+class TSpinButton;
+
+// The duel window shows the duel and passes the players' clicks to it.
+class TForm12 : public TModalForm, private FightOutput
 {
     Q_OBJECT
 
 public:
-    TForm12();
+    explicit TForm12(Campaign &campaign);
+
+    [[nodiscard]] Duel &Engine() { return m_duel; }
+    // Draws the duel as it stands.
+    void ShowDuel();
+
+    std::array<TClickLabel *, FighterNumbers + 1> Image{};           // Image1 .. Image14
+    std::array<THPline *, FighterNumbers + 1> HPline{};              // HPline1 .. HPline14
+    std::array<TItemComboBox *, FighterNumbers + 1> HyokkaysBox{};   // HyokkaysBox1 .. HyokkaysBox14
+    std::array<TItemComboBox *, 2 * CasterSlots.size() + 1> TaikaBox{}; // TaikaBox1 .. TaikaBox6
+    QFrame *Panel2 = nullptr;
+    TClickLabel *MiekkaKuva = nullptr;
+    QFrame *MiekkaViiva = nullptr;
+    TClickLabel *KilpiKuva = nullptr;
+    TClickLabel *TaikaKuva = nullptr;
+    QFrame *TaikaViiva = nullptr;
+    TMessagePanel *Panel1 = nullptr;
+    QLabel *MessageLine1 = nullptr;
+    QLabel *MessageLine2 = nullptr;
+    TSpinButton *SpinButton1 = nullptr;
+
+protected:
+    void CreateForFirstShowing() override;
+    void FormActivate() override;
+    void FormClose() override;
+
+private:
+    void ShowMessage(const QString &text) override;
+    void RequestClose() override;
+
+    void CreateRows();
+    void CreateChoiceBoxes();
+    TItemComboBox *MakeBox(QPoint place, ChoiceBox &box);
+    void CreateActionPanel();
+    TClickLabel *MakeIcon(QPoint place, const QString &hint, const QImage &icon, void (Duel::*click)());
+    QFrame *MakeUnderline(QPoint place);
+    void CreateMessagePanel();
+    // Runs a click through the duel, then shows what it did.
+    template <class Click>
+    void Forward(Click &&click);
+    void ShowFighters();
+    void ShowActionPanel();
+    void ShowChoiceBoxes();
+
+    Campaign &m_campaign;
+    Duel m_duel;
+    // Each box with the list it shows, in the order of the boxes' numbers.
+    std::vector<std::pair<TItemComboBox *, const ChoiceBox *>> m_boxes;
 };

@@ -16,7 +16,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr int FirstColumn = 8;
 constexpr QSize BarSize{64, 8};
 constexpr int PartyBarTop = 16;
 constexpr int PartyPictureTop = 32;
@@ -36,12 +35,6 @@ constexpr int ChoiceWidth = 241;
 constexpr int ItemBoxLeft = 8;
 constexpr int AttackBoxLeft = 256;
 constexpr int SpellBoxLeft = 504;
-
-// The picture of fighter number n stands in column n of the top row, or n - 7 of the bottom.
-int ColumnOf(int number)
-{
-    return number <= SlotCount ? number : number - SlotCount;
-}
 
 } // namespace
 
@@ -63,14 +56,14 @@ void TForm4::CreateRows()
     std::array<SlotPlace, FighterNumbers> places{};
     for (int number = 1; number <= FighterNumbers; ++number) {
         const int top = number <= SlotCount ? PartyPictureTop : EnemyPictureTop;
-        places[number - 1] = {ColumnOf(number), {ColumnLeft(ColumnOf(number)), top}, NamePlace::None};
+        places[number - 1] = {SlotOfNumber(number), {ColumnLeft(SlotOfNumber(number)), top}, NamePlace::None};
     }
     const std::vector<SlotPicture> pictures = MakeSlotPictureRow(this, places);
     for (int number = 1; number <= FighterNumbers; ++number) {
         const bool party = number <= SlotCount;
         HPline[number] = new THPline(this);
         HPline[number]->setObjectName(u"HPline%1"_s.arg(number));
-        HPline[number]->setGeometry(QRect({ColumnLeft(ColumnOf(number)), party ? PartyBarTop : EnemyBarTop}, BarSize));
+        HPline[number]->setGeometry(QRect({ColumnLeft(SlotOfNumber(number)), party ? PartyBarTop : EnemyBarTop}, BarSize));
         if (!party)
             HPline[number]->SetHPcolor(clRed);
         Image[number] = pictures[number - 1].picture;
@@ -83,7 +76,7 @@ void TForm4::CreateRows()
 
 TClickLabel *TForm4::MakeIcon(int y, const QString &hint, const QImage &icon, void (Battle::*click)())
 {
-    TClickLabel *label = Look::MakeCommand({}, {FirstColumn, y, IconSize, IconSize}, this);
+    TClickLabel *label = Look::MakeCommand({}, {BattleFirstColumn, y, IconSize, IconSize}, this);
     label->setPixmap(QPixmap::fromImage(icon));
     label->setToolTip(hint);
     connect(label, &TClickLabel::clicked, this, [this, click] { Forward([&] { (m_battle.*click)(); }); });
@@ -103,7 +96,7 @@ void TForm4::CreateActions()
     Bevel1 = new QFrame(this);
     Bevel1->setFrameShape(QFrame::HLine);
     Bevel1->setFrameShadow(QFrame::Sunken);
-    Bevel1->setGeometry(FirstColumn, Bevel1LineTop, IconSize, Bevel1LineHeight);
+    Bevel1->setGeometry(BattleFirstColumn, Bevel1LineTop, IconSize, Bevel1LineHeight);
 }
 
 void TForm4::CreateChoiceBoxes()

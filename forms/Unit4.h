@@ -14,7 +14,7 @@ class TItemComboBox;
 class TMessagePanel;
 
 // The battle window shows the battle and passes the player's clicks to it.
-class TForm4 : public TModalForm, private BattleOutput
+class TForm4 : public TModalForm, private FightOutput
 {
     Q_OBJECT
 

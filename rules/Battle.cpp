@@ -15,23 +15,17 @@ constexpr QStringView HintFight =
 constexpr QStringView HintItemsAndSpells =
     u"Voit käyttää tavaroita valitsemalla tavaran ja painamalla reppua. Voit myös käyttää taikoja valitsemalla "
     u"taian ja painamalla pullon kuvaa.";
-constexpr QStringView AlreadyDead = u"Se on jo kuollut!";
-constexpr QStringView UnknownAttack = u"Et osaa valitsemaasi hyökkäystä!";
 constexpr QStringView Missed = u"Et osunut! Ei vahinkoa!";
 constexpr QStringView EnemyDied = u"Vihollinen kuoli!";
-constexpr QStringView Defends = u" puolustautuu ja saa +2 suojausta!";
 constexpr QStringView YouDied = u"Kuolit taistelussa.";
 constexpr QStringView GoldSuffix = u" kultaa!";
 constexpr QStringView ItemNotChosen = u"Et ole valinnut tavaraa!";
 constexpr QStringView ItemNotCarried = u"Sinulla ei ole tätä tavaraa";
-constexpr QStringView SpellNotChosen = u"Et ole valinnut taikaa!";
 constexpr QStringView SpellUnknown = u"Sinulla ei ole tätä taikaa";
 constexpr QStringView SpellTargetPrompt = u"Keneen haluat käyttää taian?";
 constexpr QStringView SpellForOwnSide = u"Valitsemasi taika kuuluu käyttää omiin sotilaisiisi!";
-constexpr QStringView SpellFailed = u"Taika epäonnistui! Ei vahinkoa!";
 constexpr QStringView SumuWeakens = u"Sumu laskee vihollisen voimaa viidellä(5)";
 
-constexpr quint16 DefenceBonus = 2;
 constexpr int HighestDifficulty = 3;
 constexpr int HeroicDeedSlot = 3; // where the boss of the heroic deed stands
 
@@ -61,20 +55,6 @@ constexpr std::array<DifficultyStep, HighestDifficulty + 1> DifficultySteps{{
     {3, u"Voitit Hanarudin viimeisellä vaikeustasolla, onneksi olkoon!"},
 }};
 
-
-// The game's one kind of chance roll: a draw of 0..9 that comes up 9.
-bool OneInTen()
-{
-    return GameRandom().Random(10) == 9;
-}
-
-int IndexOfName(const QStringList &list, QStringView name)
-{
-    for (qsizetype i = 0; i < list.size(); ++i)
-        if (list[i].compare(name, Qt::CaseInsensitive) == 0)
-            return int(i);
-    return -1;
-}
 
 void ApplyGain(Unit4::TGameCharacter &fighter, StatGain gain)
 {
@@ -107,18 +87,7 @@ std::pair<int, int> SlotsHit(TargetPattern pattern, int clicked)
 
 } // namespace
 
-bool ChoiceBox::Contains(QStringView name) const
-{
-    return Items.contains(name, Qt::CaseInsensitive);
-}
-
-void ChoiceBox::RemoveFirst(QStringView name)
-{
-    if (const int index = IndexOfName(Items, name); index >= 0)
-        Items.removeAt(index);
-}
-
-Battle::Battle(Campaign &campaign, BattleOutput &output) : m_campaign(campaign), m_output(output)
+Battle::Battle(Campaign &campaign, FightOutput &output) : m_campaign(campaign), m_output(output)
 {
     // As the window is made: the hero and the first enemy slot are there to see.
     PictureShown[HeroSlot] = PictureShown[FirstEnemyNumber] = true;

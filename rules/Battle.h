@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Catalogues.h"
+#include "Fight.h"
 #include "GameState.h"
 #include "Quests.h"
 #include "Roles.h"
@@ -32,59 +33,11 @@ struct TGameCharacter
 
 } // namespace Unit4
 
-// What the battle asks of its window; the rest the window reads from the battle's fields.
-class BattleOutput
-{
-public:
-    virtual ~BattleOutput() = default;
-    // A message box, shown over the battle as it stands; returns when the player has answered.
-    virtual void ShowMessage(const QString &text) = 0;
-    // The battle is over: the window closes once the click that ended it has run its course.
-    virtual void RequestClose() = 0;
-};
-
 // What a click on an enemy picture does.
 enum class EnemyClickMode { Status, Attack, SpellTarget };
 
-// An HP bar as the window shows it: the value is kept within 0 .. MaxHP when written, and
-// MaxHP never falls below 1.
-struct BarState
-{
-    qint32 MaxHP = 1;
-    qint32 HP = 1;
-
-    void SetMaxHP(qint32 value) { MaxHP = value < 1 ? 1 : value; }
-    void SetHP(qint32 value) { HP = value > MaxHP ? MaxHP : value < 0 ? 0 : value; }
-};
-
-// A drop-down box of the battle: the entries the rules put there and the text shown, which
-// the player may also type.
-struct ChoiceBox
-{
-    QStringList Items;
-    QString Text;
-
-    // Whole names, letter case ignored, as every list of the game is searched.
-    [[nodiscard]] bool Contains(QStringView name) const;
-    void RemoveFirst(QStringView name);
-};
-
-// The fighter numbers: 1..7 the party's roster slots in the top row, 8..14 the enemy
-// slots 1..7 in the bottom row.
-inline constexpr int FighterNumbers = 14;
-inline constexpr int FirstEnemyNumber = SlotCount + 1;
-
-// The left edge of column 1..7, in either row: the action icons follow the acting fighter.
-[[nodiscard]] constexpr int ColumnLeft(int column)
-{
-    return 8 + 104 * (column - 1);
-}
 // Where the action icons stand until the first turn moves them.
 inline constexpr int FirstIconLeft = 208;
-
-// What the item and spell boxes show while nothing is chosen.
-inline constexpr QStringView NoItemChosen = u"(Valitse tavara)";
-inline constexpr QStringView NoSpellChosen = u"(Valitse taika)";
 
 // One campaign battle: the party against a group of up to seven enemies, turn by turn. The
 // window shows these fields and passes the player's clicks to the handlers below; every
@@ -92,7 +45,7 @@ inline constexpr QStringView NoSpellChosen = u"(Valitse taika)";
 class Battle
 {
 public:
-    Battle(Campaign &campaign, BattleOutput &output);
+    Battle(Campaign &campaign, FightOutput &output);
 
     // Written by the quest board before the battle starts.
     void ClearEnemies();
@@ -202,5 +155,5 @@ private:
     [[nodiscard]] int Difficulty() const; // the enemies' scale: 1..3
 
     Campaign &m_campaign;
-    BattleOutput &m_output;
+    FightOutput &m_output;
 };

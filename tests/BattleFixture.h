@@ -7,7 +7,7 @@
 #include <QStringList>
 
 // The window's side of the battle: what it was asked to show, and whether to close.
-struct RecordingOutput final : BattleOutput
+struct RecordingOutput final : FightOutput
 {
     void ShowMessage(const QString &text) override { messages.append(text); }
     void RequestClose() override { ++closeRequests; }

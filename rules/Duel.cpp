@@ -1,0 +1,698 @@
+#include "Duel.h"
+
+#include "Arithmetic.h"
+#include "IniFile.h"
+#include "Random.h"
+#include "SaveGame.h"
+
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr QStringView CriticalLine = u"Critical Hit!!!";
+constexpr QStringView MissedLine = u"Ohi, ei vahinkoa!";
+constexpr QStringView LosesLine = u"%1 menetti %2 HP:tä!";
+constexpr QStringView SpellUnknown = u"Et osaa valitsemaasi taikaa!";
+constexpr QStringView OwnSideOnly = u"Tämä taika toimii vain omalla puolella oleviin!";
+constexpr QStringView EverybodyFell =
+    u"Taistelu on ohi! Valitettavasti kaikki kuolivat taistelussa, joten voittajaa ei löydy! Parempi tuuri ensikerralla..";
+constexpr QStringView WinnerPrefix = u"Taistelu on ohi! ";
+constexpr QStringView WinnerSuffix = u" voitti tämän taistelun taistelun!";
+
+constexpr int HistoryLimit = 49;
+constexpr int HistoryTrim = 5;
+constexpr int FirstPanelLeft = 40;
+constexpr std::array<int, 3> PanelTop{0, 96, 384}; // by player
+// Only these slots pay for their own blows: the front row and the barbarian's place.
+constexpr SlotArray<bool> TakesSelfDamage{false, true, true, true, false, false, false, true};
+constexpr int FrontSlots = 3;
+
+constexpr quint16 MindShieldBonus = 5;
+constexpr quint8 MindShieldHandOvers = 5;
+constexpr quint16 PoisonAbove = 10;
+constexpr quint16 PoisonBy = 2;
+constexpr quint16 SumuAbove = 8;
+constexpr quint16 SumuBy = 5;
+
+// Which fighters of the target's row a blow or a spell also reaches.
+enum class Extra { None, Pair, Whirl, WholeRow };
+
+// The duel's own weapon arithmetic: Damage = Voima × voimaTimes (+ Henki div lifeDivisor),
+// SelfDamage = Henki div selfLifeDivisor, or selfFixed.
+struct DuelAttackRow
+{
+    qint32 voimaTimes;
+    qint32 lifeDivisor;     // 0: no share of the attacker's life
+    bool frontOnly;         // outside the front slots the attack deals nothing
+    qint32 selfLifeDivisor; // 0: none; only the front slots pay it
+    qint32 selfFixed;
+    Extra extra;
+    bool poisons;
+};
+
+constexpr EnumTable<Attack, DuelAttackRow> DuelAttacks{{
+    {1, 0, false, 0, 0, Extra::None, false},   // Normaali
+    {2, 0, false, 0, 0, Extra::None, false},   // Charge
+    {3, 0, false, 20, 0, Extra::None, false},  // Berserk
+    {1, 2, true, 2, 0, Extra::None, false},    // Kamikaze
+    {2, 0, false, 0, 10, Extra::None, false},  // Heavy Hit
+    {1, 0, false, 0, 0, Extra::Pair, false},   // Multi Hit
+    {2, 0, false, 0, 0, Extra::Whirl, false},  // Whirling Death
+    {2, 0, false, 0, 0, Extra::None, false},   // Fast Arrow
+    {1, 0, false, 0, 0, Extra::None, true},    // Poison Cloud-Arrow
+    {1, 0, false, 0, 0, Extra::Pair, false},   // Multi Arrow
+}};
+
+constexpr EnumTable<Spell, Extra> DuelSpellExtras{
+    {Extra::Pair, Extra::Pair, Extra::WholeRow, Extra::None, Extra::None, Extra::None, Extra::None}};
+
+// A target's neighbours by its slot. A Whirling Death's first extra target steps two slots
+// further when the one it names has fallen.
+struct ExtraSlot
+{
+    int slot;
+    int instead = 0; // when `slot` is down
+};
+constexpr SlotArray<std::array<int, 2>> PairTargets{{{}, {2, 3}, {1, 3}, {2, 4}, {3, 5}, {4, 6}, {5, 7}, {5, 6}}};
+constexpr SlotArray<std::array<ExtraSlot, 3>> WhirlTargets{{
+    {},
+    {{{2}, {3}, {4}}},
+    {{{1}, {3}, {4}}},
+    {{{1, 5}, {2}, {4}}},
+    {{{2, 6}, {3}, {5}}},
+    {{{3, 7}, {4}, {6}}},
+    {{{4}, {5}, {7}}},
+    {{{4}, {5}, {6}}},
+}};
+
+// What a hand-over to the player undoes: which value, and which way.
+struct EffectRow
+{
+    quint16 TGameCharacter2::*value;
+    int direction;
+};
+constexpr EnumTable<Effect, EffectRow> EffectRows{{
+    {&TGameCharacter2::Suojaus, -1},
+    {&TGameCharacter2::Voima, +1},
+}};
+
+// The spell as the table names it: a name in other letter case is known but casts nothing.
+std::optional<Spell> ExactSpell(QStringView text)
+{
+    const std::optional<Spell> spell = FindSpell(text);
+    return spell && RowOf(*spell).name == text ? spell : std::nullopt;
+}
+
+std::optional<Attack> ExactAttack(QStringView text)
+{
+    const std::optional<Attack> attack = FindAttack(text);
+    return attack && RowOf(*attack).name == text ? attack : std::nullopt;
+}
+
+quint16 Raised(quint16 value, int by)
+{
+    return SaturatedAdd(value, by);
+}
+
+int Opponent(int player)
+{
+    return 3 - player;
+}
+
+int NumberOf(int player, int slot)
+{
+    return player == 1 ? slot : slot + SlotCount;
+}
+
+TGameCharacter2 FromSave(const TGameCharacter &saved)
+{
+    TGameCharacter2 fighter;
+    fighter.Henki = saved.Henki;
+    fighter.MaxHenki = saved.MaxHenki;
+    fighter.Voima = saved.Voima;
+    fighter.Ampuminen = saved.Ampuminen;
+    fighter.Suojaus = saved.Suojaus;
+    fighter.Leveli = saved.Leveli;
+    fighter.Nimi = saved.Nimi;
+    fighter.Tyyppi = saved.Tyyppi;
+    fighter.Kind = saved.Kind;
+    return fighter;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- loading
+
+bool LoadParty(const IniDocument &file, int slotNumber, qint32 defaultMaxHenki, DuelSide &side)
+{
+    const QString section = SlotSection(slotNumber);
+    if (!SlotExists(file, section))
+        return false;
+    for (int slot = 1; slot <= SlotCount; ++slot) {
+        side.Party[slot] = FromSave(ReadFighter(file, section, slot, defaultMaxHenki));
+        side.HyokkaysBox[slot] = {ReadList(file, section, FirstAttackList + slot - 1), NameOf(DefaultAttack)};
+    }
+    for (std::size_t i = 0; i < CasterSlots.size(); ++i) {
+        const int slot = CasterSlots[i];
+        side.WeaponLast[slot] = ReadWeaponLast(file, section, slot);
+        side.TaikaBox[slot] = {ReadList(file, section, FirstSpellList + int(i)), NoSpellChosen.toString()};
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- the fighters
+
+Duel::Duel(FightOutput &output) : m_output(output) {}
+
+TGameCharacter2 &Duel::Fighter(int number)
+{
+    return Side(PlayerOf(number)).Party.at(SlotOfNumber(number));
+}
+
+const TGameCharacter2 &Duel::Fighter(int number) const
+{
+    return Side(PlayerOf(number)).Party.at(SlotOfNumber(number));
+}
+
+bool Duel::IsCasterNumber(int number) const
+{
+    return IsCaster(SlotOfNumber(number), Fighter(number).Kind);
+}
+
+const ChoiceBox &Duel::NytHyokkaysBox() const
+{
+    return Side(ActingPlayer()).HyokkaysBox[ActingSlot()];
+}
+
+const ChoiceBox &Duel::NytTaikaBox() const
+{
+    return Side(ActingPlayer()).TaikaBox[ActingSlot()];
+}
+
+QString Duel::PropertyLine(int number) const
+{
+    const TGameCharacter2 &f = Fighter(number);
+    return u"%1: LVL %2 %3, %4/%5HP, Voima %6, Suojaus %7"_s.arg(
+        f.Nimi, QString::number(f.Leveli), f.Tyyppi, QString::number(f.Henki), QString::number(f.MaxHenki),
+        QString::number(f.Voima), QString::number(f.Suojaus));
+}
+
+// ---------------------------------------------------------------- start and turns
+
+void Duel::StartDuel()
+{
+    MessageHistory.clear();
+    HistoryPosition = 0;
+    for (DuelSide *side : {&Player1, &Player2}) {
+        side->Effects.clear();
+        side->MindShieldTurns.fill(0);
+        side->MindShieldOn.fill(false);
+        side->MindShieldAdded.fill(0);
+    }
+    // A hand-edited negative life counts as fallen from the start.
+    ClampHp();
+    for (int number = 1; number <= FighterNumbers; ++number)
+        PictureShown[number] = Fighter(number).Henki > 0;
+    MessageLine1.clear();
+    MessageLine2.clear();
+    CurrentFighter = 1;
+    while (CurrentFighter < SlotCount && Fighter(CurrentFighter).Henki <= 0)
+        ++CurrentFighter;
+    DuelOver = false;
+    ActionRefused = false;
+    MoveActionPanel();
+    ShowFighterChoices();
+    for (int number = 1; number <= FighterNumbers; ++number)
+        Bars[number].SetMaxHP(Fighter(number).MaxHenki);
+    RefreshHpBars();
+    GameRandom().Randomize();
+    CheckDuelEnd();
+    if (DuelOver)
+        m_output.RequestClose();
+}
+
+void Duel::MoveActionPanel()
+{
+    Panel2Left = ColumnLeft(ActingSlot(), FirstPanelLeft);
+    Panel2Top = PanelTop[ActingPlayer()];
+}
+
+void Duel::ShowFighterChoices()
+{
+    SpellIconShown = IsCasterNumber(CurrentFighter);
+    const bool weapon = !SpellIconShown || Side(ActingPlayer()).WeaponLast[ActingSlot()];
+    Mode = weapon ? DuelMode::Attack : DuelMode::Spell;
+}
+
+PictureRole Duel::RoleOf(int number) const
+{
+    // By the mode, for the acting fighter's own row and for the opposing row.
+    static constexpr std::array<std::array<PictureRole, 2>, 3> Roles{{
+        {PictureRole::Properties, PictureRole::WeaponAttack},
+        {PictureRole::OwnSpell, PictureRole::SpellAttack},
+        {PictureRole::Properties, PictureRole::Properties},
+    }};
+    const bool opposing = PlayerOf(number) != ActingPlayer();
+    return Roles[std::size_t(Mode)][opposing ? 1 : 0];
+}
+
+void Duel::EndTurn()
+{
+    ClampHp();
+    RefreshHpBars();
+    CheckDuelEnd();
+    if (IsCasterSlot(ActingSlot()))
+        Side(ActingPlayer()).WeaponLast[ActingSlot()] = Mode != DuelMode::Spell;
+    PreviousFighter = CurrentFighter;
+    if (DuelOver) {
+        m_output.RequestClose();
+        return;
+    }
+    CurrentFighter = quint8(NextFighter());
+    if (PlayerOf(PreviousFighter) != PlayerOf(CurrentFighter))
+        ExpireEffects(ActingPlayer());
+    MoveActionPanel();
+    ShowFighterChoices();
+}
+
+int Duel::NextFighter() const
+{
+    // Both sides still have someone standing, so one of the next fourteen acts.
+    int candidate = CurrentFighter;
+    for (int step = 0; step < FighterNumbers; ++step) {
+        candidate = candidate % FighterNumbers + 1;
+        if (Fighter(candidate).Henki > 0)
+            break;
+    }
+    return candidate;
+}
+
+void Duel::ClampHp()
+{
+    for (int number = 1; number <= FighterNumbers; ++number)
+        Fighter(number).Henki = std::max(Fighter(number).Henki, 0);
+}
+
+void Duel::RefreshHpBars()
+{
+    for (int number = 1; number <= FighterNumbers; ++number)
+        Bars[number].SetHP(Fighter(number).Henki);
+}
+
+bool Duel::AllFallen(int player) const
+{
+    for (int slot = 1; slot <= SlotCount; ++slot)
+        if (Side(player).Party[slot].Henki != 0)
+            return false;
+    return true;
+}
+
+void Duel::CheckDuelEnd()
+{
+    const bool firstDown = AllFallen(1);
+    const bool secondDown = AllFallen(2);
+    if (!firstDown && !secondDown)
+        return;
+    DuelOver = true;
+    if (firstDown && secondDown)
+        m_output.ShowMessage(EverybodyFell.toString());
+    else
+        m_output.ShowMessage(WinnerPrefix.toString() + Side(firstDown ? 2 : 1).Name + WinnerSuffix.toString());
+}
+
+// ---------------------------------------------------------------- the message lines
+
+void Duel::AddLine(const QString &line)
+{
+    MessageHistory.append(line);
+    ShowLatestMessages();
+}
+
+void Duel::ShowLatestMessages()
+{
+    if (MessageHistory.size() > HistoryLimit)
+        MessageHistory.remove(0, HistoryTrim);
+    if (MessageHistory.size() == 1)
+        MessageLine1 = MessageHistory.first();
+    else
+        ShowHistoryAt(int(MessageHistory.size()) - 1);
+    HistoryPosition = int(MessageHistory.size()) - 1;
+}
+
+void Duel::ShowHistoryAt(int position)
+{
+    HistoryPosition = position;
+    MessageLine1 = MessageHistory.at(position - 1);
+    MessageLine2 = MessageHistory.at(position);
+}
+
+void Duel::SpinButton1DownClick()
+{
+    if (HistoryPosition < MessageHistory.size() - 1)
+        ShowHistoryAt(HistoryPosition + 1);
+}
+
+void Duel::SpinButton1UpClick()
+{
+    if (MessageHistory.size() < 2)
+        return;
+    ShowHistoryAt(std::max(HistoryPosition - 1, 1));
+}
+
+void Duel::OminaisuudetClick(int number)
+{
+    AddLine(PropertyLine(number));
+}
+
+// ---------------------------------------------------------------- the clicks
+
+void Duel::MiekkaKuvaClick()
+{
+    if (ActsNow())
+        Mode = Mode == DuelMode::Attack ? DuelMode::Neither : DuelMode::Attack;
+}
+
+void Duel::TaikaKuvaClick()
+{
+    if (ActsNow() && SpellIconShown)
+        Mode = Mode == DuelMode::Spell ? DuelMode::Neither : DuelMode::Spell;
+}
+
+void Duel::ImageClick(int number)
+{
+    // Nobody absent from the start has a picture to click.
+    if (!ActsNow() || number < 1 || number > FighterNumbers || !PictureShown[number])
+        return;
+    switch (RoleOf(number)) {
+    case PictureRole::Properties:
+        OminaisuudetClick(number);
+        break;
+    case PictureRole::WeaponAttack:
+        HyokkaysClick(number);
+        break;
+    case PictureRole::OwnSpell:
+        OmaTaikaClick(number);
+        break;
+    case PictureRole::SpellAttack:
+        TaikaHyokkaysClick(number);
+        break;
+    }
+}
+
+void Duel::KilpiKuvaClick()
+{
+    if (!ActsNow())
+        return;
+    TGameCharacter2 &fighter = Acting();
+    const quint16 before = fighter.Suojaus;
+    fighter.Suojaus = Raised(before, DefenceBonus);
+    Side(ActingPlayer()).Effects.append({ActingSlot(), Effect::DefenceBonus, quint16(fighter.Suojaus - before)});
+    AddLine(fighter.Nimi + Defends.toString());
+    EndTurn();
+}
+
+// ---------------------------------------------------------------- actions
+
+bool Duel::BeginAction(int target, Action kind)
+{
+    if (Fighter(target).Henki <= 0) {
+        m_output.ShowMessage(AlreadyDead.toString());
+        return false;
+    }
+    CriticalCount = 0;
+    ActionKind = kind;
+    ActionRefused = false;
+    ComputeDamage();
+    return !ActionRefused;
+}
+
+void Duel::HyokkaysClick(int target)
+{
+    if (!BeginAction(target, Action::Hyokkays))
+        return;
+    if (GameRandom().Random(10) != 0) {
+        Damage = std::max<qint32>(Damage - Fighter(target).Suojaus, 1);
+        Hit(target, Damage);
+    } else {
+        AddLine(MissedLine.toString());
+    }
+    ApplySelfDamage();
+    // The second player's blows carry on as they struck the first target; the first
+    // player's are weighed anew for each.
+    const bool freshDamage = PlayerOf(target) == 2;
+    for (int extra : ExtraTargets(target))
+        HitExtraTarget(extra, freshDamage, MissedLine);
+    EndTurn();
+}
+
+void Duel::TaikaHyokkaysClick(int target)
+{
+    if (CastSumu())
+        return;
+    if (!BeginAction(target, Action::Taika))
+        return;
+    if (GameRandom().Random(10) != 0)
+        Hit(target, Damage);
+    else
+        AddLine(SpellFailed.toString());
+    for (int extra : ExtraTargets(target))
+        HitExtraTarget(extra, true, SpellFailed);
+    EndTurn();
+}
+
+void Duel::Hit(int target, qint32 damage)
+{
+    TGameCharacter2 &fighter = Fighter(target);
+    fighter.Henki = SaturatedAdd(fighter.Henki, -std::int64_t(damage));
+    AddLine(LosesLine.arg(fighter.Nimi, QString::number(damage)));
+}
+
+// An extra target is a step of the action: it ends no turn and reaches no further.
+void Duel::HitExtraTarget(int target, bool freshDamage, QStringView missLine)
+{
+    if (Fighter(target).Henki <= 0)
+        return;
+    if (GameRandom().Random(10) == 0) {
+        AddLine(missLine.toString());
+        return;
+    }
+    if (freshDamage)
+        ComputeDamage();
+    Hit(target, Damage);
+}
+
+QList<int> Duel::ExtraTargets(int target) const
+{
+    Extra extra = Extra::None;
+    if (ActionKind == Action::Hyokkays) {
+        if (const std::optional<Attack> attack = ExactAttack(NytHyokkaysBox().Text))
+            extra = RowOf(DuelAttacks, *attack).extra;
+    } else if (const std::optional<Spell> spell = ExactSpell(NytTaikaBox().Text)) {
+        extra = RowOf(DuelSpellExtras, *spell);
+    }
+    const int player = PlayerOf(target);
+    const int slot = SlotOfNumber(target);
+    QList<int> numbers;
+    switch (extra) {
+    case Extra::None:
+        break;
+    case Extra::Pair:
+        for (int other : PairTargets[slot])
+            numbers.append(NumberOf(player, other));
+        break;
+    case Extra::Whirl:
+        for (const ExtraSlot &other : WhirlTargets[slot]) {
+            const bool down = Side(player).Party[other.slot].Henki <= 0;
+            numbers.append(NumberOf(player, down && other.instead ? other.instead : other.slot));
+        }
+        break;
+    case Extra::WholeRow:
+        for (int other = 1; other <= SlotCount; ++other)
+            if (other != slot)
+                numbers.append(NumberOf(player, other));
+        break;
+    }
+    return numbers;
+}
+
+void Duel::ComputeDamage()
+{
+    AttackerVoima = 0;
+    Damage = 0;
+    SelfDamage = 0;
+    if (ActionKind == Action::Hyokkays)
+        ComputeWeaponDamage();
+    else
+        ComputeSpellDamage();
+    if (!ActionRefused)
+        RollCritical();
+}
+
+void Duel::ComputeWeaponDamage()
+{
+    const TGameCharacter2 &attacker = Acting();
+    AttackerVoima = attacker.Voima;
+    const ChoiceBox &box = NytHyokkaysBox();
+    if (!box.Contains(box.Text)) {
+        m_output.ShowMessage(UnknownAttack.toString());
+        ActionRefused = true;
+        return;
+    }
+    const std::optional<Attack> attack = ExactAttack(box.Text);
+    if (!attack)
+        return;
+    const DuelAttackRow &row = RowOf(DuelAttacks, *attack);
+    const bool front = ActingSlot() <= FrontSlots;
+    if (front || !row.frontOnly) {
+        const qint32 lifeShare = row.lifeDivisor ? attacker.Henki / row.lifeDivisor : 0;
+        Damage = Saturated(std::int64_t(AttackerVoima) * row.voimaTimes + lifeShare);
+    }
+    SelfDamage = row.selfFixed;
+    if (front && row.selfLifeDivisor)
+        SelfDamage = attacker.Henki / row.selfLifeDivisor;
+    if (row.poisons)
+        PoisonCloud();
+}
+
+void Duel::ComputeSpellDamage()
+{
+    const ChoiceBox &box = NytTaikaBox();
+    if (!box.Contains(box.Text)) {
+        m_output.ShowMessage((box.Text == NoSpellChosen ? SpellNotChosen : SpellUnknown).toString());
+        ActionRefused = true;
+        return;
+    }
+    const std::optional<Spell> spell = ExactSpell(box.Text);
+    if (!spell)
+        return;
+    if (RowOf(*spell).side == SpellSide::Own) {
+        m_output.ShowMessage(OwnSideOnly.toString());
+        ActionRefused = true;
+        return;
+    }
+    Damage = RowOf(*spell).damage;
+}
+
+void Duel::RollCritical()
+{
+    // The count is the multiplier: the first critical of an action leaves the damage as it is.
+    if (!OneInTen())
+        return;
+    ++CriticalCount;
+    Damage = SaturatedMul(Damage, CriticalCount);
+    AddLine(CriticalLine.toString());
+}
+
+void Duel::ApplySelfDamage()
+{
+    TGameCharacter2 &attacker = Acting();
+    if (TakesSelfDamage[ActingSlot()])
+        attacker.Henki = SaturatedAdd(attacker.Henki, -std::int64_t(SelfDamage));
+}
+
+void Duel::Weaken(int player, quint16 above, quint16 by, int records, bool livingOnly)
+{
+    DuelSide &side = Side(player);
+    for (int slot = 1; slot <= SlotCount; ++slot) {
+        TGameCharacter2 &fighter = side.Party[slot];
+        if (fighter.Voima <= above || (livingOnly && fighter.Henki <= 0))
+            continue;
+        fighter.Voima = quint16(fighter.Voima - by);
+        for (int i = 0; i < records; ++i)
+            side.Effects.append({slot, Effect::LostVoima, 1});
+    }
+}
+
+void Duel::PoisonCloud()
+{
+    Weaken(Opponent(ActingPlayer()), PoisonAbove, PoisonBy, PoisonBy, false);
+}
+
+// A healer's Sumu weakens the whole opposing side, whoever was clicked, and is the turn.
+// Every point it takes comes back, one at each hand-over to the weakened player.
+bool Duel::CastSumu()
+{
+    const int slot = ActingSlot();
+    if (ClassOf(slot, Acting().Kind) != FighterClass::Healer)
+        return false;
+    const ChoiceBox &box = NytTaikaBox();
+    const QString sumu = NameOf(Spell::Sumu);
+    if (box.Text != sumu || !box.Contains(sumu))
+        return false;
+    Weaken(Opponent(ActingPlayer()), SumuAbove, SumuBy, SumuBy, true);
+    EndTurn();
+    return true;
+}
+
+void Duel::OmaTaikaClick(int target)
+{
+    CastOwnSpell(target);
+}
+
+void Duel::PrepareOwnSpell()
+{
+    HealAmount = 0;
+    const ChoiceBox &box = NytTaikaBox();
+    if (!box.Contains(box.Text)) {
+        m_output.ShowMessage(SpellUnknown.toString());
+        ActionRefused = true;
+        return;
+    }
+    if (const std::optional<Spell> exact = ExactSpell(box.Text); exact && RowOf(*exact).gain.stat == Stat::Henki) {
+        HealAmount = RowOf(*exact).gain.amount;
+        return;
+    }
+    // A spell for the other side, cast at one's own, is simply not cast.
+    if (const std::optional<Spell> spell = FindSpell(box.Text); spell && RowOf(*spell).side == SpellSide::Enemy)
+        ActionRefused = true;
+}
+
+void Duel::CastOwnSpell(int target)
+{
+    ActionRefused = false;
+    PrepareOwnSpell();
+    if (ActionRefused)
+        return;
+    // No cap: a fighter may stand above his maximum, and one who fell stands up again.
+    TGameCharacter2 &fighter = Fighter(target);
+    fighter.Henki = SaturatedAdd(fighter.Henki, HealAmount);
+    if (NytTaikaBox().Text == RowOf(Spell::MielenKilpi).name) {
+        DuelSide &side = Side(PlayerOf(target));
+        const int slot = SlotOfNumber(target);
+        if (!side.MindShieldOn[slot]) {
+            const quint16 before = fighter.Suojaus;
+            fighter.Suojaus = Raised(before, MindShieldBonus);
+            side.MindShieldAdded[slot] = quint16(fighter.Suojaus - before);
+            side.MindShieldOn[slot] = true;
+        }
+        side.MindShieldTurns[slot] = MindShieldHandOvers;
+    }
+    EndTurn();
+}
+
+void Duel::ExpireEffects(int player)
+{
+    DuelSide &side = Side(player);
+    for (int slot = 1; slot <= SlotCount; ++slot) {
+        TGameCharacter2 &fighter = side.Party[slot];
+        for (std::size_t e = 0; e < CountOf<Effect>; ++e) {
+            const auto found = std::find_if(side.Effects.begin(), side.Effects.end(), [&](const EffectRecord &record) {
+                return record.slot == slot && record.effect == Effect(e);
+            });
+            if (found == side.Effects.end())
+                continue;
+            const EffectRow &row = EffectRows[e];
+            fighter.*row.value = Raised(fighter.*row.value, row.direction * found->amount);
+            side.Effects.erase(found);
+        }
+    }
+    for (int slot = 1; slot <= SlotCount; ++slot) {
+        if (side.MindShieldTurns[slot] == 0 || --side.MindShieldTurns[slot] > 0)
+            continue;
+        side.MindShieldOn[slot] = false;
+        side.Party[slot].Suojaus = Raised(side.Party[slot].Suojaus, -side.MindShieldAdded[slot]);
+        side.MindShieldAdded[slot] = 0;
+    }
+}

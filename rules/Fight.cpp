@@ -1,0 +1,31 @@
+#include "Fight.h"
+
+#include "Random.h"
+
+namespace {
+
+int IndexOfName(const QStringList &list, QStringView name)
+{
+    for (qsizetype i = 0; i < list.size(); ++i)
+        if (list[i].compare(name, Qt::CaseInsensitive) == 0)
+            return int(i);
+    return -1;
+}
+
+} // namespace
+
+bool ChoiceBox::Contains(QStringView name) const
+{
+    return Items.contains(name, Qt::CaseInsensitive);
+}
+
+void ChoiceBox::RemoveFirst(QStringView name)
+{
+    if (const int index = IndexOfName(Items, name); index >= 0)
+        Items.removeAt(index);
+}
+
+bool OneInTen()
+{
+    return GameRandom().Random(10) == 9;
+}

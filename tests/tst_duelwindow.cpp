@@ -1,0 +1,280 @@
+#include "Campaign.h"
+#include "ClickLabel.h"
+#include "FakePlayer.h"
+#include "Forms.h"
+#include "HPlines.h"
+#include "ItemComboBox.h"
+#include "PathMap.h"
+#include "ScriptedModalHost.h"
+#include "ScriptedRandom.h"
+#include "TestFiles.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString File1 = u"C:\\Rilmavos\\Ensimmainen.rmv"_s;
+const QString File2 = u"C:\\Kaksintaistelu\\Toinen.rmv"_s;
+const QString TownTrack = u"C:\\Musiikki\\kaupunki.wav"_s;
+const QString DuelTrack = u"C:\\Musiikki\\kaksintaistelu.wav"_s;
+
+// A save file with a one-fighter party in each listed slot: the hero with `henki` and `voima`.
+QByteArray SaveFile(const QList<int> &saveSlots, const QString &heroName, qint32 henki, quint16 voima)
+{
+    QByteArray bytes;
+    for (int slot : saveSlots)
+        bytes += "[Tallennus" + QByteArray::number(slot) + "]\r\nOlemassa=1\r\nTNimi=Peli " + QByteArray::number(slot)
+                 + "\r\nHenki3=" + QByteArray::number(henki) + "\r\nMaxHenki3=" + QByteArray::number(henki)
+                 + "\r\nVoima3=" + QByteArray::number(voima) + "\r\nNimi3=" + heroName.toLatin1()
+                 + "\r\nComboM7=1\r\n[Tallennus" + QByteArray::number(slot) + "C7]\r\nLine1=Normaali\r\n";
+    return bytes;
+}
+
+[[nodiscard]] bool Write(const QString &path, const QByteArray &bytes)
+{
+    return PrepareFolderForWriting(path) && WriteAll(MapPath(path), bytes);
+}
+
+QStringList SlotNames(int player)
+{
+    QStringList names;
+    for (int k = 1; k <= SaveSlotCount; ++k)
+        names.append(Form11->Label[2 + (player - 1) * SaveSlotCount + k]->text());
+    return names;
+}
+
+QStringList Repeated(const QString &text, int times)
+{
+    QStringList list;
+    for (int i = 0; i < times; ++i)
+        list.append(text);
+    return list;
+}
+
+} // namespace
+
+class TestDuelWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void setUpListsTheSlotsOfBothFiles();
+    void loadChecks_data();
+    void loadChecks();
+    void duelPlaysToItsWinnerAndTheTownTrack();
+    void closeBoxEndsTheDuelTheSameWay();
+
+private:
+    // Opens the set-up with both names typed; `inDuel` runs if the duel window opens.
+    void SetUp(std::function<void()> beforeLoad, std::function<void()> inDuel = {});
+    [[nodiscard]] Campaign &campaign() { return m_game->campaign(); }
+
+    std::unique_ptr<GameFixture> m_game;
+    std::unique_ptr<ScriptedRandom> m_random;
+    std::unique_ptr<ScopedRandomSource> m_randomInPlace;
+};
+
+void TestDuelWindow::init()
+{
+    m_game.reset();
+    m_game = std::make_unique<GameFixture>();
+    m_random = std::make_unique<ScriptedRandom>();
+    m_randomInPlace = std::make_unique<ScopedRandomSource>(*m_random);
+    QFile::remove(MapPath(File1));
+    QFile::remove(MapPath(File2));
+    campaign().EditSettings([](Settings &settings) {
+        settings.DuelPath1 = File1;
+        settings.DuelPath2 = File2;
+    });
+}
+
+void TestDuelWindow::cleanup()
+{
+    VerifyNothingUnexpected(m_game->host);
+    m_randomInPlace.reset();
+    m_game.reset();
+}
+
+void TestDuelWindow::SetUp(std::function<void()> beforeLoad, std::function<void()> inDuel)
+{
+    m_game->host.ExpectModal([&](TModalForm &) {
+        Form11->Edit3->setText(u"Aino"_s);
+        Form11->Edit4->setText(u"Ville"_s);
+        beforeLoad();
+        if (inDuel)
+            m_game->host.ExpectModal([&](TModalForm &) { inDuel(); });
+        QTest::mouseClick(Form11->Button3, Qt::LeftButton);
+    });
+    Form11->ShowModal();
+}
+
+void TestDuelWindow::setUpListsTheSlotsOfBothFiles()
+{
+    QVERIFY(Write(File1, SaveFile({1, 4}, u"A"_s, 10, 1)));
+    const QString browsed = u"C:\\Muualla\\Kolmas.rmv"_s;
+    QVERIFY(Write(browsed, SaveFile({10}, u"B"_s, 10, 1)));
+    const QString empty = EmptySlotName.toString();
+    m_game->host.ExpectModal([&](TModalForm &) {
+        QCOMPARE(Form11->windowTitle(), u"Rilmavos - Kaksintaistelu - Asetukset"_s);
+        QCOMPARE(Form11->size(), QSize(772, 482));
+        QCOMPARE(Form11->Edit1->text(), File1);
+        QCOMPARE(Form11->Edit2->text(), File2);
+        // The second file is missing: its column lists no names at all.
+        QCOMPARE(SlotNames(1), (QStringList{u"Peli 1"_s, empty, empty, u"Peli 4"_s} + Repeated(empty, 6)));
+        QCOMPARE(SlotNames(2), Repeated(empty, 10));
+        m_game->host.QueueFileAnswer(MapPath(browsed));
+        Form11->Button2Click();
+        QCOMPARE(Form11->Edit2->text(), MapPath(browsed));
+        QCOMPARE(SlotNames(2), Repeated(empty, 9) + QStringList{u"Peli 10"_s});
+        QCOMPARE(m_game->host.fileDialogs.last().filter, u"Rilmavos Tallennus|*.rmv|Kaikki Tiedostot|*.*"_s);
+        QCOMPARE(m_game->host.fileDialogs.last().defaultExt, u"rmv"_s);
+    });
+    Form11->ShowModal();
+    // The next opening takes the paths in force again, and reads their names anew.
+    QFile::remove(MapPath(File1));
+    m_game->host.ExpectModal([&](TModalForm &) {
+        QCOMPARE(Form11->Edit2->text(), File2);
+        QCOMPARE(SlotNames(1), Repeated(empty, 10));
+        QCOMPARE(SlotNames(2), Repeated(empty, 10));
+    });
+    Form11->ShowModal();
+}
+
+void TestDuelWindow::loadChecks_data()
+{
+    QTest::addColumn<QString>("name1");
+    QTest::addColumn<QString>("name2");
+    QTest::addColumn<QList<int>>("slots1"); // written to file 1; empty: no file
+    QTest::addColumn<QList<int>>("slots2");
+    QTest::addColumn<int>("chosen1");
+    QTest::addColumn<int>("chosen2");
+    QTest::addColumn<QStringList>("messages");
+    const QString names = u"Pelaajien nimet tarvitaan kaksintaistelua varten. Olkaa hyvät ja antakaa nimenne!"_s;
+    const QString noSlot = u"Tallennusta ei löydy!"_s;
+    const QString noDuel = u"Toista tallennuksista ei löytynyt, tarkista ovatko määrittämäsi tallennukset olemassa!"_s;
+    const QList<int> some{1, 2};
+    QTest::newRow("first name missing") << QString() << u"Ville"_s << some << some << 1 << 1 << QStringList{names};
+    QTest::newRow("second name missing") << u"Aino"_s << QString() << some << some << 1 << 1 << QStringList{names};
+    QTest::newRow("file 1 missing") << u"Aino"_s << u"Ville"_s << QList<int>{} << some << 1 << 1
+                                    << QStringList{u"Ensimmäistä tallennusta ei löydä, tarkista latauspolku!"_s};
+    QTest::newRow("file 2 missing") << u"Aino"_s << u"Ville"_s << some << QList<int>{} << 1 << 1
+                                    << QStringList{u"Toista tallennusta ei löydä, tarkista latauspolku!"_s};
+    QTest::newRow("slot 1 unused") << u"Aino"_s << u"Ville"_s << some << some << 3 << 1 << QStringList{noSlot, noDuel};
+    QTest::newRow("slot 2 unused") << u"Aino"_s << u"Ville"_s << some << some << 1 << 9 << QStringList{noSlot, noDuel};
+    QTest::newRow("both unused") << u"Aino"_s << u"Ville"_s << some << some << 5 << 6
+                                 << QStringList{noSlot, noSlot, noDuel};
+    QTest::newRow("same file and slot") << u"Aino"_s << u"Ville"_s << some << some << 2 << 2 << QStringList();
+}
+
+void TestDuelWindow::loadChecks()
+{
+    QFETCH(QString, name1);
+    QFETCH(QString, name2);
+    QFETCH(QList<int>, slots1);
+    QFETCH(QList<int>, slots2);
+    QFETCH(int, chosen1);
+    QFETCH(int, chosen2);
+    QFETCH(QStringList, messages);
+    if (!slots1.isEmpty())
+        QVERIFY(Write(File1, SaveFile(slots1, u"A"_s, 30, 5)));
+    if (!slots2.isEmpty())
+        QVERIFY(Write(File2, SaveFile(slots2, u"A"_s, 30, 5)));
+    const bool opens = messages.isEmpty();
+    bool identical = false;
+    SetUp(
+        [&] {
+            Form11->Edit3->setText(name1);
+            Form11->Edit4->setText(name2);
+            Form11->RadioButton[chosen1]->setChecked(true);
+            Form11->RadioButton[10 + chosen2]->setChecked(true);
+            if (opens)
+                Form11->Edit2->setText(File1); // both players from one file
+        },
+        opens ? std::function<void()>([&] {
+            const Duel &duel = Form12->Engine();
+            identical = duel.Player1.Party[3].Henki == duel.Player2.Party[3].Henki
+                        && duel.Player1.Party[3].Nimi == duel.Player2.Party[3].Nimi;
+        })
+              : std::function<void()>());
+    QCOMPARE(m_game->host.messages, messages);
+    QCOMPARE(m_game->host.shownForms.contains(u"Form12"_s), opens);
+    QCOMPARE(identical, opens);
+}
+
+void TestDuelWindow::duelPlaysToItsWinnerAndTheTownTrack()
+{
+    QVERIFY(Write(File1, SaveFile({1}, u"<b>Aino</b>"_s, 40, 50)));
+    QVERIFY(Write(File2, SaveFile({1}, u"Kalle"_s, 10, 5)));
+    for (const QString &track : {TownTrack, DuelTrack})
+        QVERIFY(Write(track, "RIFF"));
+    campaign().EditSettings([](Settings &settings) {
+        settings.MusicOn = true;
+        settings.TownTrack = TownTrack;
+        settings.DuelTrack = DuelTrack;
+    });
+    campaign().PlayIfMusicOn(TownTrack);
+    QString playingInDuel;
+    bool setUpBehind = false;
+    SetUp([] {}, [&] {
+        setUpBehind = Form11->IsShowing();
+        playingInDuel = campaign().Music().TrackFile();
+        QCOMPARE(Form12->windowTitle(), u"Rilmavos - Kaksintaistelu"_s);
+        QCOMPARE(Form12->size(), QSize(792, 573));
+        for (int number = 1; number <= FighterNumbers; ++number) {
+            const bool standing = number == 3 || number == 10;
+            QCOMPARE(Form12->Image[number]->isVisible(), standing);
+            QCOMPARE(Form12->HPline[number]->isVisible(), standing);
+        }
+        QCOMPARE(Form12->Image[10]->pos(), QPoint(256, 312));
+        QCOMPARE(Form12->HPline[3]->geometry(), QRect(256, 8, 65, 8));
+        QCOMPARE(Form12->Panel2->pos(), QPoint(248, 96));
+        QVERIFY(Form12->MiekkaViiva->isVisible());
+        QVERIFY(!Form12->TaikaKuva->isVisible());
+        QVERIFY(Form12->HyokkaysBox[3]->isVisible());
+        QCOMPARE(Form12->HyokkaysBox[3]->Text(), u"Normaali"_s);
+        QVERIFY(!Form12->HyokkaysBox[10]->isVisible());
+        // A click on one's own picture shows its line, as text whatever the name holds.
+        QTest::mouseClick(Form12->Image[3], Qt::LeftButton);
+        QCOMPARE(Form12->MessageLine1->text(), u"<b>Aino</b>: LVL 0 Sankari, 40/40HP, Voima 50, Suojaus 0"_s);
+        QCOMPARE(Form12->MessageLine1->textFormat(), Qt::PlainText);
+        m_random->Queue(10, {0, 5});
+        QTest::mouseClick(Form12->Image[10], Qt::LeftButton);
+    });
+    QVERIFY(setUpBehind);
+    QCOMPARE(playingInDuel, DuelTrack);
+    QCOMPARE(m_game->host.messages, QStringList{u"Taistelu on ohi! Aino voitti tämän taistelun taistelun!"_s});
+    QCOMPARE(m_game->host.shownForms, (QStringList{u"Form11"_s, u"Form12"_s}));
+    QVERIFY(!Form12->IsShowing());
+    QVERIFY(!Form11->IsShowing());
+    QCOMPARE(campaign().Music().TrackFile(), TownTrack);
+    QVERIFY(m_game->player->playing);
+}
+
+void TestDuelWindow::closeBoxEndsTheDuelTheSameWay()
+{
+    QVERIFY(Write(File1, SaveFile({1}, u"A"_s, 40, 5)));
+    QVERIFY(Write(TownTrack, "RIFF"));
+    campaign().EditSettings([](Settings &settings) {
+        settings.MusicOn = true;
+        settings.TownTrack = TownTrack;
+        settings.DuelPath2 = File1;
+    });
+    const GameState before = campaign().State();
+    SetUp([] {}, [] { Form12->close(); });
+    QVERIFY(!Form12->IsShowing());
+    QVERIFY(!Form11->IsShowing());
+    QCOMPARE(campaign().Music().TrackFile(), TownTrack); // though no campaign runs
+    QVERIFY(campaign().State() == before);
+    QCOMPARE(ReadAll(MapPath(File1)), SaveFile({1}, u"A"_s, 40, 5)); // nothing written
+}
+
+QTEST_MAIN(TestDuelWindow)
+#include "tst_duelwindow.moc"
