@@ -2,17 +2,24 @@
 # Starts the real game in a real X server and checks what a player sees.
 #   xvfb_game.sh town BINARY          the town window appears: "Rilmavos", 752 x 453, centred, green
 #   xvfb_game.sh small-screen BINARY  below 800 x 600 the game explains why and ends with status 1
+#   xvfb_game.sh duel-setup BINARY    "Valikko", then "Kaksintaistelu": the duel set-up comes up centred
 set -euo pipefail
 check=$1
 binary=$2
 
 if [[ -z ${RILMAVOS_IN_XVFB:-} ]]; then
     case $check in
-        town) screen=1024x768x24 ;;
+        town | duel-setup) screen=1024x768x24 ;;
         small-screen) screen=800x599x24 ;;
         *) echo "unknown check: $check"; exit 2 ;;
     esac
     RILMAVOS_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 $screen -nolisten tcp" "$0" "$@"
+fi
+
+if [[ $check == duel-setup ]]; then
+    # Hints off, so that no hint box stands between the clicks and the windows they open.
+    mkdir -p "$XDG_CONFIG_HOME"
+    printf '[Vihjeet]\nNäytä=0\n' >"$XDG_CONFIG_HOME/Rilmavos (voi poistaa).ini"
 fi
 
 shot=$(mktemp --suffix=.png)
@@ -61,7 +68,27 @@ small_screen_is_refused() {
     echo "the small screen was refused"
 }
 
+# Clicks at a point of the window's client area and waits for the window the click opens.
+click_and_wait_for() {
+    local x=$1 y=$2 title=$3
+    xdotool mousemove --window "$window" "$x" "$y" click 1
+    timeout 30 xdotool search --sync --name "$title" | head -1
+}
+
+duel_setup_opens_from_the_menu() {
+    town_window_is_up
+    window=$(click_and_wait_for 700 345 '^Rilmavos - Asetukset$') # "Valikko"
+    window=$(click_and_wait_for 240 436 '^Rilmavos - Kaksintaistelu - Asetukset$') # "Kaksintaistelu"
+    local setup
+    setup=$(xdotool getwindowgeometry "$window")
+    echo "$setup"
+    grep -q "Geometry: 772x482" <<<"$setup"
+    grep -q "Position: 126,143" <<<"$setup"
+    echo "the duel set-up is up"
+}
+
 case $check in
     town) town_window_is_up ;;
+    duel-setup) duel_setup_opens_from_the_menu ;;
     small-screen) small_screen_is_refused ;;
 esac
