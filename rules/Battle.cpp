@@ -32,7 +32,6 @@ constexpr QStringView SpellFailed = u"Taika epäonnistui! Ei vahinkoa!";
 constexpr QStringView SumuWeakens = u"Sumu laskee vihollisen voimaa viidellä(5)";
 
 constexpr quint16 DefenceBonus = 2;
-constexpr int HighestDifficulty = 3;
 constexpr int HeroicDeedSlot = 3; // where the boss of the heroic deed stands
 
 // Where an enemy's blow lands: the first living fighter in this order.
