@@ -2,13 +2,15 @@
 # Starts the real game in a real X server and checks what a player sees.
 #   xvfb_game.sh town BINARY          the town window appears: "Rilmavos", 752 x 453, centred, green
 #   xvfb_game.sh small-screen BINARY  below 800 x 600 the game explains why and ends with status 1
+#   xvfb_game.sh town-wm BINARY       under openbox the town window is framed, its client area
+#                                     centred, with the title-bar buttons and functions it asks for
 set -euo pipefail
 check=$1
 binary=$2
 
 if [[ -z ${RILMAVOS_IN_XVFB:-} ]]; then
     case $check in
-        town) screen=1024x768x24 ;;
+        town | town-wm) screen=1024x768x24 ;;
         small-screen) screen=800x599x24 ;;
         *) echo "unknown check: $check"; exit 2 ;;
     esac
@@ -16,9 +18,18 @@ if [[ -z ${RILMAVOS_IN_XVFB:-} ]]; then
 fi
 
 shot=$(mktemp --suffix=.png)
+wm=
+if [[ $check == town-wm ]]; then
+    openbox --sm-disable &
+    wm=$!
+    for _ in $(seq 50); do # until openbox has taken the screen
+        xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' && break
+        sleep 0.2
+    done
+fi
 "$binary" &
 game=$!
-trap 'kill $game 2>/dev/null || true; rm -f "$shot"' EXIT
+trap 'kill $game $wm 2>/dev/null || true; rm -f "$shot"' EXIT
 window=$(timeout 60 xdotool search --sync --name '^Rilmavos$' | head -1)
 # The window may still be moved to its place and painted: wait until it holds still.
 geometry=$(xdotool getwindowgeometry "$window")
@@ -45,6 +56,20 @@ town_window_is_up() {
     echo "the town window is up"
 }
 
+town_is_framed_as_asked() {
+    town_window_is_up
+    local extents hints
+    extents=$(xprop -id "$window" _NET_FRAME_EXTENTS)
+    echo "$extents"
+    grep -Eq '= [0-9]+, [0-9]+, [1-9][0-9]*, ' <<<"$extents" # a title bar above the client area
+    # Functions: move, minimise, close. Decorations: border, title, system menu, minimise; no
+    # maximise box and no resize handles on a window of fixed size.
+    hints=$(xprop -id "$window" _MOTIF_WM_HINTS)
+    echo "$hints"
+    grep -q '= 0x3, 0x2c, 0x3a, 0x0, 0x0$' <<<"$hints"
+    echo "the town window is framed as it asks"
+}
+
 small_screen_is_refused() {
     if grep -q "Geometry: 752x453" <<<"$geometry"; then
         echo "the town window opened on a small screen"
@@ -63,5 +88,6 @@ small_screen_is_refused() {
 
 case $check in
     town) town_window_is_up ;;
+    town-wm) town_is_framed_as_asked ;;
     small-screen) small_screen_is_refused ;;
 esac
