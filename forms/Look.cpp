@@ -11,7 +11,6 @@
 #include <QKeyEvent>
 #include <QPixmap>
 #include <QScreen>
-#include <QStyle>
 #include <QToolTip>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
@@ -157,7 +156,7 @@ void CentreOnScreen(QWidget &window)
     // The client area, not the frame: a window manager's frame is known only once a window
     // has been shown, so frame positions put windows of one size at different heights.
     if (const QScreen *screen = QGuiApplication::primaryScreen())
-        window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(), screen->geometry()));
+        window.setGeometry(QRect(screen->geometry().center() - window.rect().center(), window.size()));
 }
 
 QPushButton *MakeButton(const QString &caption, const QRect &geometry, QWidget *parent)
