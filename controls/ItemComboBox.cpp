@@ -77,6 +77,17 @@ bool TItemComboBox::ShowItems(const QStringList &items)
     return true;
 }
 
+bool TItemComboBox::ShowItemsKeepingChoice(const QStringList &items)
+{
+    const QString text = Text();
+    const bool chosen = IndexOf(text) >= 0;
+    if (!ShowItems(items))
+        return false;
+    if (chosen)
+        SetText(IndexOf(text) >= 0 ? text : QString());
+    return true;
+}
+
 QStringList TItemComboBox::Items() const
 {
     QStringList items;
@@ -124,6 +135,9 @@ void TItemComboBox::SetText(const QString &text)
 void TItemComboBox::SetPlaceholder(const QString &text)
 {
     setPlaceholderText(text);
+    // The box draws its own placeholder only while the player cannot type.
+    if (isEditable())
+        lineEdit()->setPlaceholderText(text);
 }
 
 void TItemComboBox::showPopup()

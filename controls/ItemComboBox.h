@@ -23,6 +23,9 @@ public:
     // Replaces the entries only when they differ, so that a redraw keeps the entry the player
     // is looking at. Says whether it replaced them.
     bool ShowItems(const QStringList &items);
+    // As ShowItems, and the player's choice outlives new entries while an entry of its name is
+    // left, and goes with the last of them. A typed text that named no entry stays as it is.
+    bool ShowItemsKeepingChoice(const QStringList &items);
     [[nodiscard]] QStringList Items() const;
     // The first entry that is the whole name, letter case ignored; -1 if none is.
     [[nodiscard]] int IndexOf(const QString &name) const;

@@ -14,8 +14,12 @@ class TMessagePanel : public QFrame
     Q_OBJECT
 
 public:
-    TMessagePanel(QWidget *parent, const QRect &geometry, int lineCount, int firstLineTop = 8,
-                  int lineStep = 24);
+    // The window's own font, or the smaller one where a window's lines must hold more.
+    enum class LineFont { Window, Small };
+    Q_ENUM(LineFont)
+
+    TMessagePanel(QWidget *parent, const QRect &geometry, int lineCount, LineFont font,
+                  int firstLineTop = 8, int lineStep = 24);
 
     [[nodiscard]] QLabel *Line(int i) const { return FLines.at(std::size_t(i)); }
     // A second text for a one-line panel has nowhere to go and is dropped.

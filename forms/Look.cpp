@@ -13,6 +13,13 @@
 #include <QScreen>
 #include <QToolTip>
 #include <QWidget>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
+#include <array>
+#include <cstdlib>
+#include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -32,6 +39,75 @@ QFont GameFont(int pixels)
     font.setBold(true);
     return font;
 }
+
+// The Motif window manager hints: the title-bar buttons a window manager draws and the
+// functions it offers. Qt's own hints leave the maximise box to some window managers, and
+// the close box to the windows that must not close.
+enum MotifBits : quint32 {
+    MwmHintsFunctions = 1u << 0,
+    MwmHintsDecorations = 1u << 1,
+    MwmFuncMove = 1u << 2,
+    MwmFuncMinimize = 1u << 3,
+    MwmFuncClose = 1u << 5,
+    MwmDecorBorder = 1u << 1,
+    MwmDecorTitle = 1u << 3,
+    MwmDecorMenu = 1u << 4,
+    MwmDecorMinimize = 1u << 5,
+};
+
+// flags, functions, decorations, input mode, status
+using MotifHints = std::array<quint32, 5>;
+
+MotifHints MotifHintsFor(TitleButtons buttons)
+{
+    quint32 functions = MwmFuncMove;
+    quint32 decorations = MwmDecorBorder | MwmDecorTitle;
+    if (buttons != TitleButtons::None) {
+        functions |= MwmFuncMinimize;
+        decorations |= MwmDecorMinimize;
+    }
+    if (buttons == TitleButtons::SystemMenuAndMinimise) {
+        functions |= MwmFuncClose;
+        decorations |= MwmDecorMenu;
+    }
+    return {MwmHintsFunctions | MwmHintsDecorations, functions, decorations, 0, 0};
+}
+
+void WriteMotifHints(QWidget &window, TitleButtons buttons)
+{
+    // Only on an X server: the offscreen platform answers for X11 too, with no connection.
+    if (QGuiApplication::platformName() != u"xcb"_s)
+        return;
+    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return;
+    static constexpr char name[] = "_MOTIF_WM_HINTS";
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr), &std::free);
+    if (!atom)
+        return;
+    const MotifHints hints = MotifHintsFor(buttons);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window.winId()), atom->atom, atom->atom, 32,
+                        quint32(hints.size()), hints.data());
+}
+
+// Writes the window's hints when it is about to be mapped, after Qt has written its own.
+class TitleButtonsKeeper : public QObject
+{
+public:
+    TitleButtonsKeeper(QWidget &window, TitleButtons buttons) : QObject(&window), m_buttons(buttons) {}
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched == parent())
+            WriteMotifHints(static_cast<QWidget &>(*watched), m_buttons);
+        return false;
+    }
+
+private:
+    TitleButtons m_buttons;
+};
 
 } // namespace
 
@@ -64,6 +140,7 @@ void SetUpWindow(QWidget &window, const QString &caption, QSize clientSize, Titl
     if (buttons == TitleButtons::SystemMenuAndMinimise)
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     window.setWindowFlags(flags);
+    window.installEventFilter(new TitleButtonsKeeper(window, buttons));
     window.setWindowTitle(caption);
     window.setFixedSize(clientSize);
     window.setFont(GameFont(FontPixels));
@@ -76,8 +153,10 @@ void SetUpWindow(QWidget &window, const QString &caption, QSize clientSize, Titl
 
 void CentreOnScreen(QWidget &window)
 {
+    // The client area, not the frame: a window manager's frame is known only once a window
+    // has been shown, so frame positions put windows of one size at different heights.
     if (const QScreen *screen = QGuiApplication::primaryScreen())
-        window.move(screen->geometry().center() - window.rect().center());
+        window.setGeometry(QRect(screen->geometry().center() - window.rect().center(), window.size()));
 }
 
 QPushButton *MakeButton(const QString &caption, const QRect &geometry, QWidget *parent)

@@ -6,7 +6,9 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <QScopeGuard>
 #include <QWindow>
 
@@ -15,6 +17,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 ModalHost *g_installed = nullptr;
+constexpr int MessageBoxMinimumWidth = 240;
 
 QString RunFileDialog(QWidget *parent, const FileDialogRequest &request, QFileDialog::AcceptMode mode)
 {
@@ -112,6 +115,9 @@ void RealModalHost::RunMessage(QWidget *parent, const QString &text)
 {
     QMessageBox box(QMessageBox::NoIcon, u"Rilmavos"_s, text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText); // messages may quote file paths and names
+    // Room for the title beside the title-bar buttons: a short message would leave "Ri...os".
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+        grid->addItem(new QSpacerItem(MessageBoxMinimumWidth, 0), grid->rowCount(), 0, 1, grid->columnCount());
     box.exec();
 }
 

@@ -83,7 +83,7 @@ TForm1::TForm1(Campaign &campaign) : m_campaign(campaign)
     Look::SetUpWindow(*this, u"Rilmavos"_s, {752, 453});
     Label8 = new QLabel(u"Rahaa:"_s, this);
     Label9 = new QLabel(u"0"_s, this);
-    Panel1 = new TMessagePanel(this, {8, 416, 737, 33}, 1, 6);
+    Panel1 = new TMessagePanel(this, {8, 416, 737, 33}, 1, TMessagePanel::LineFont::Small, 6);
     Label1 = Panel1->Line(0);
     if (!ScreenLargeEnough()) {
         ModalHost::Instance().ShowMessage(nullptr, ScreenTooSmallMessage.toString());

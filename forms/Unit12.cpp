@@ -138,13 +138,11 @@ void TForm12::CreateActionPanel()
 
 void TForm12::CreateMessagePanel()
 {
-    Panel1 = new TMessagePanel(this, {8, 512, 777, 57}, 2);
+    Panel1 = new TMessagePanel(this, {8, 512, 777, 57}, 2, TMessagePanel::LineFont::Window);
     MessageLine1 = Panel1->Line(0);
     MessageLine2 = Panel1->Line(1);
-    for (QLabel *line : {MessageLine1, MessageLine2}) {
-        line->setFont(font()); // the window's: only the boxes are small
+    for (QLabel *line : {MessageLine1, MessageLine2})
         line->resize(MessageLineWidth, line->height());
-    }
     SpinButton1 = new TSpinButton(Panel1);
     SpinButton1->setGeometry(744, 8, 20, 41);
     connect(SpinButton1, &TSpinButton::UpClick, this, [this] { Forward([this] { m_duel.SpinButton1UpClick(); }); });

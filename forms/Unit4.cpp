@@ -25,6 +25,9 @@ constexpr int UpperIconTop = 104;
 constexpr int LowerIconTop = 152;
 constexpr int IconSize = 32;
 constexpr int SecondIconOffset = 40; // the shield and the flask, right of the sword and the bag
+// Until the first turn moves them, the icons stand at the window's design place, where the
+// shield and the flask are 48 right of the others.
+constexpr int FirstSecondIconLeft = 256;
 // The bevel's box is 32 × 10 under the sword; only its bottom line is drawn.
 constexpr int Bevel1Top = 128;
 constexpr int Bevel1Height = 10;
@@ -36,11 +39,16 @@ constexpr int ItemBoxLeft = 8;
 constexpr int AttackBoxLeft = 256;
 constexpr int SpellBoxLeft = 504;
 
+int SecondIconLeft(int iconLeft)
+{
+    return iconLeft == FirstIconLeft ? FirstSecondIconLeft : iconLeft + SecondIconOffset;
+}
+
 } // namespace
 
 TForm4::TForm4(Campaign &campaign)
     : TModalForm(u"Rilmavos"_s, {752, 453}, Look::TitleButtons::MinimiseOnly)
-    , Panel1(new TMessagePanel(this, {8, 384, 737, 65}, 2))
+    , Panel1(new TMessagePanel(this, {8, 384, 737, 65}, 2, TMessagePanel::LineFont::Small))
     , Label29(Panel1->Line(0))
     , Label30(Panel1->Line(1))
     , m_campaign(campaign)
@@ -195,9 +203,9 @@ void TForm4::ShowTurn()
 {
     const int left = m_battle.IconLeft;
     MiekkaKuva->move(left, UpperIconTop);
-    KilpiKuva->move(left + SecondIconOffset, UpperIconTop);
+    KilpiKuva->move(SecondIconLeft(left), UpperIconTop);
     TavaraKuva->move(left, LowerIconTop);
-    TaikaKuva->move(left + SecondIconOffset, LowerIconTop);
+    TaikaKuva->move(SecondIconLeft(left), LowerIconTop);
     Bevel1->move(left, Bevel1LineTop);
     Bevel1->setVisible(m_battle.AttackMode);
     TaikaKuva->setVisible(m_battle.SpellChoiceShown);

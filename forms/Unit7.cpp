@@ -65,7 +65,7 @@ TForm7::TForm7(Campaign &campaign)
     , Label9(new QLabel(this))
     , StaticText1(Look::MakeCommand(u"+Herätä henkiin"_s, {432, 168, 216, RowHeight}, this, 0,
                                     Look::CommandLook::StaticText))
-    , Panel1(new TMessagePanel(this, {8, 380, 647, 65}, 2))
+    , Panel1(new TMessagePanel(this, {8, 380, 647, 65}, 2, TMessagePanel::LineFont::Window))
     , Label10(Panel1->Line(0))
     , Label25(Panel1->Line(1))
     , m_campaign(campaign)
@@ -123,7 +123,9 @@ void TForm7::CreateResurrectionCrosses()
 void TForm7::CreateTradeRows()
 {
     Label33 = Look::MakeCommand(u"Myy"_s, {16, 232, 72, RowHeight}, this);
-    Tavarat = new TItemComboBox(TItemComboBox::Mode::SelectionOnly, this);
+    // Any of the eight names may be typed, to read about it with "Tutki": the unique items are
+    // worth reading about before one is found.
+    Tavarat = new TItemComboBox(TItemComboBox::Mode::Editable, this);
     Tavarat->setGeometry(96, 232, 240, RowHeight);
     Tavarat->SetPlaceholder(InventoryPlaceholder.toString());
     Label34 = new QLabel(this);
@@ -135,14 +137,17 @@ void TForm7::CreateTradeRows()
     // Only what the shop offers can be chosen; with nothing chosen the box stays empty.
     ComboBox1 = new TItemComboBox(TItemComboBox::Mode::SelectionOnly, this);
     ComboBox1->setGeometry(96, 288, 240, RowHeight);
+    // Only the inventory, which may hold the longest names, is drawn smaller.
+    ComboBox1->setFont(font());
     Label32 = new QLabel(this);
     Label32->setGeometry(352, 288, 96, RowHeight);
     Look::SetTextColour(*Label32, Look::Yellow);
 
-    // Picking with the mouse needs no keyboard focus. Left with the window, it lets Esc close
-    // the shop as it closes the other service windows.
-    for (TItemComboBox *box : {Tavarat, ComboBox1})
-        box->setFocusPolicy(Qt::NoFocus);
+    // Picking with the mouse needs no keyboard focus, and typing takes it only on a click into
+    // the inventory. Left with the window, it lets Esc close the shop as it closes the other
+    // service windows.
+    ComboBox1->setFocusPolicy(Qt::NoFocus);
+    Tavarat->setFocusPolicy(Qt::ClickFocus);
 
     connect(Label33, &TClickLabel::clicked, this, &TForm7::Label33Click);
     connect(Tavarat, &TItemComboBox::TextEdited, this, &TForm7::TavaratChange);
@@ -187,15 +192,10 @@ void TForm7::ShowState()
 
 void TForm7::ShowInventory()
 {
-    // The choice stays with its name while one is left, and is gone with the last: the next
-    // "Myy" can never sell the neighbour that took its place.
-    const bool chosen = Tavarat->currentIndex() >= 0;
-    const QString name = Tavarat->Text();
-    if (!Tavarat->ShowItems(m_campaign.State().Tavarat))
-        return;
-    if (chosen)
-        Tavarat->SetText(name);
-    TavaratChange();
+    // The choice goes with the last of its name: the next "Myy" can never sell the neighbour
+    // that took its place.
+    if (Tavarat->ShowItemsKeepingChoice(m_campaign.State().Tavarat))
+        TavaratChange();
 }
 
 void TForm7::Image1Click(int tag)
@@ -277,7 +277,7 @@ void TForm7::ComboBox1Change()
 
 void TForm7::Label33Click()
 {
-    const QString entry = Tavarat->Text();
+    const QString entry = ChosenEntry();
     switch (CheckSale(m_campaign.State(), entry)) {
     case SaleCheck::NotOwned:
         ModalHost::Instance().ShowMessage(this, NotOwnedMessage.toString());
@@ -294,6 +294,13 @@ void TForm7::Label33Click()
     }
 }
 
+QString TForm7::ChosenEntry() const
+{
+    // A name typed in other letters' case sells the entry it names.
+    const int index = Tavarat->IndexOf(Tavarat->Text());
+    return index >= 0 ? Tavarat->itemText(index) : Tavarat->Text();
+}
+
 void TForm7::TavaratChange()
 {
     Label34->setText(PriceText(Tavarat->Text(), &ItemRow::salePrice));
@@ -301,8 +308,11 @@ void TForm7::TavaratChange()
 
 void TForm7::Label35Click()
 {
-    // With nothing of his own chosen the player can read about the potion he means to buy.
-    const QString name = Tavarat->currentIndex() >= 0 ? Tavarat->Text() : ComboBox1->Text();
-    if (const std::optional<Item> item = FindItem(name))
+    // With no item named in the inventory box the player can read about the potion he means
+    // to buy.
+    std::optional<Item> item = FindItem(Tavarat->Text());
+    if (!item)
+        item = FindItem(ComboBox1->Text());
+    if (item)
         ModalHost::Instance().ShowMessage(this, RowOf(*item).description.toString());
 }

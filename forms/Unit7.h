@@ -62,6 +62,7 @@ private:
     void CreateTradeRows();
     void ShowState();
     void ShowInventory();
+    [[nodiscard]] QString ChosenEntry() const;
     void HideResurrectionCrosses();
 
     Campaign &m_campaign;

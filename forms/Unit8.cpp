@@ -189,16 +189,16 @@ void TForm8::FormActivate()
     for (int slot = 1; slot <= SlotCount; ++slot)
         if (slot != HeroSlot)
             Label[slot]->setEnabled(state.Heroes[slot].Leveli != 0);
-    UpdateLevelUpState();
+    UpdateLevelUpState(ShownSlotChoice::Remembered);
     Label1Click(LevelUpSlot != 0 ? LevelUpSlot : HeroSlot);
     setFocus(); // the digits, Enter and Esc reach the window from the start
 }
 
-void TForm8::UpdateLevelUpState()
+void TForm8::UpdateLevelUpState(ShownSlotChoice choice)
 {
     for (int slot : CasterSlots)
         Taiat[slot]->hide();
-    LevelUpSlot = LevelUpSlotFor(m_campaign.State(), ShownSlot);
+    LevelUpSlot = LevelUpSlotFor(m_campaign.State(), ShownSlot, choice);
 }
 
 void TForm8::Label1Click(int tag)
@@ -209,7 +209,7 @@ void TForm8::Label1Click(int tag)
         preview->hide();
     ShowLists(tag);
     ShownSlot = tag;
-    UpdateLevelUpState();
+    UpdateLevelUpState(ShownSlotChoice::Picked);
     if (IsCaster(tag, m_campaign.State().Heroes[tag].Kind))
         Taiat[tag]->show();
     if (LevelUpSlot == tag)
@@ -239,9 +239,10 @@ void TForm8::ShowLists(int slot)
     const GameState &state = m_campaign.State();
     for (int other = 1; other <= SlotCount; ++other)
         Hyokkaykset[other]->setVisible(other == slot);
-    Hyokkaykset[slot]->ShowItems(state.Hyokkaykset[slot]);
+    // A lesson learned adds to the list the player may be looking through.
+    Hyokkaykset[slot]->ShowItemsKeepingChoice(state.Hyokkaykset[slot]);
     if (Taiat[slot])
-        Taiat[slot]->ShowItems(state.Taiat[slot]);
+        Taiat[slot]->ShowItemsKeepingChoice(state.Taiat[slot]);
 }
 
 void TForm8::ShowPreview(int slot)

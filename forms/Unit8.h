@@ -7,6 +7,7 @@ class Campaign;
 class QLabel;
 class TClickLabel;
 class TItemComboBox;
+enum class ShownSlotChoice;
 
 // The skills: one fighter at a time, with his stats and known attacks and spells, and the
 // one place where he takes a level-up.
@@ -18,7 +19,7 @@ public:
     explicit TForm8(Campaign &campaign);
 
     // Finds the slot whose level-up can be taken now, and hides the spell boxes.
-    void UpdateLevelUpState();
+    void UpdateLevelUpState(ShownSlotChoice choice);
 
     // Handlers
     void Label1Click(int tag); // the slot selectors "1" .. "7": show that slot

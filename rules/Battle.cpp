@@ -26,7 +26,6 @@ constexpr QStringView SpellTargetPrompt = u"Keneen haluat käyttää taian?";
 constexpr QStringView SpellForOwnSide = u"Valitsemasi taika kuuluu käyttää omiin sotilaisiisi!";
 constexpr QStringView SumuWeakens = u"Sumu laskee vihollisen voimaa viidellä(5)";
 
-constexpr int HighestDifficulty = 3;
 constexpr int HeroicDeedSlot = 3; // where the boss of the heroic deed stands
 
 // Where an enemy's blow lands: the first living fighter in this order.

@@ -12,6 +12,8 @@
 inline constexpr Attack DefaultAttack = Attack::Normaali;
 // A name edit holds at most this many characters, so a fighter's name never has more.
 inline constexpr int HeroNameLength = 9;
+// Taso, the difficulty: beating HANARUD raises it up to this.
+inline constexpr int HighestDifficulty = 3;
 
 struct TGameCharacter
 {

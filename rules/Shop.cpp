@@ -64,7 +64,11 @@ void Resurrect(GameState &state, int slot)
 bool IsOffered(Item item, quint8 taso)
 {
     const std::optional<quint8> from = RowOf(item).offeredFromTaso;
-    return from && taso >= *from;
+    if (!from)
+        return false;
+    // The healing potions are on every shelf; the dearer ones only at the difficulties named
+    // for them, not at a hand-edited one beyond.
+    return *from == 1 || (taso >= *from && taso <= HighestDifficulty);
 }
 
 QStringList PotionsOffered(quint8 taso)

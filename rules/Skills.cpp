@@ -89,9 +89,10 @@ LevelUpPreview PreviewLevelUp(int slot, const TGameCharacter &hero)
             NextLevelIsMultiple(hero, gains.suojausStep), u"+"_s + QString::number(gains.henki)};
 }
 
-int LevelUpSlotFor(const GameState &state, int shownSlot)
+int LevelUpSlotFor(const GameState &state, int shownSlot, ShownSlotChoice choice)
 {
-    if (shownSlot >= 1 && shownSlot <= SlotCount && CanLevelUp(state.Heroes[shownSlot]))
+    if (shownSlot >= 1 && shownSlot <= SlotCount
+        && (choice == ShownSlotChoice::Picked ? CanLevelUp(state.Heroes[shownSlot]) : ShowsLevelUpMark(state, shownSlot)))
         return shownSlot;
     // Only where the town shows a mark: a dismissed or fallen fighter is looked at on purpose.
     for (int slot = SlotCount; slot >= 1; --slot)

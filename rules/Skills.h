@@ -81,9 +81,14 @@ struct LevelUpPreview
 };
 [[nodiscard]] LevelUpPreview PreviewLevelUp(int slot, const TGameCharacter &hero);
 
+// How the skills window came to its shown slot. A slot picked in the window offers its
+// fighter's level-up even when he is fallen, who is then refused it; one remembered from the
+// last showing counts only while the town shows his mark, as the marks themselves do.
+enum class ShownSlotChoice { Picked, Remembered };
+
 // The slot whose level-up the skills window offers: the shown slot when its fighter may rise,
 // else the highest slot whose town mark shows, else 0.
-[[nodiscard]] int LevelUpSlotFor(const GameState &state, int shownSlot);
+[[nodiscard]] int LevelUpSlotFor(const GameState &state, int shownSlot, ShownSlotChoice choice);
 
 // A fallen fighter's level-up is shown, but he must be revived before he can take it.
 [[nodiscard]] bool CanTakeLevelUp(const TGameCharacter &hero);

@@ -15,6 +15,19 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+// Where the sword, the shield, the bag and the flask stand, in this order.
+QList<QPoint> ActionIconPlaces()
+{
+    QList<QPoint> places;
+    for (const QWidget *icon : {Form4->MiekkaKuva, Form4->KilpiKuva, Form4->TavaraKuva, Form4->TaikaKuva})
+        places.append(icon->pos());
+    return places;
+}
+
+} // namespace
+
 class TestBattleWindow : public QObject
 {
     Q_OBJECT
@@ -162,10 +175,18 @@ void TestBattleWindow::hintsComeBeforeTheFirstTurn()
 {
     NewGameWithoutHints(campaign());
     campaign().EditSettings([](Settings &settings) { settings.ShowHints = true; });
-    Quest(u"Label2"_s, [] {});
+    // The action icons behind the hints stand at the window's design place.
+    QList<QPoint> iconsBehindHints;
+    m_game->host.whileMessageShows = [&iconsBehindHints](const QString &) { iconsBehindHints += ActionIconPlaces(); };
+    QList<QPoint> iconsOnTheHerosTurn;
+    Quest(u"Label2"_s, [&iconsOnTheHerosTurn] { iconsOnTheHerosTurn = ActionIconPlaces(); });
     QCOMPARE(m_game->host.messages.size(), 2);
     QVERIFY(m_game->host.messages[0].startsWith(u"Olet nyt taistelussa."_s));
     QVERIFY(m_game->host.messages[1].startsWith(u"Voit käyttää tavaroita"_s));
+    const QList<QPoint> designPlace{{208, 104}, {256, 104}, {208, 152}, {256, 152}};
+    QCOMPARE(iconsBehindHints, designPlace + designPlace);
+    // Then a 2 x 2 block under the hero's picture, 40 apart.
+    QCOMPARE(iconsOnTheHerosTurn, (QList<QPoint>{{216, 104}, {256, 104}, {216, 152}, {256, 152}}));
 }
 
 void TestBattleWindow::itemsAndSpellsThroughTheWindow()

@@ -16,6 +16,7 @@
 using namespace Qt::Literals::StringLiterals;
 
 using Mode = TItemComboBox::Mode;
+using LineFont = TMessagePanel::LineFont;
 
 namespace {
 
@@ -62,6 +63,9 @@ private Q_SLOTS:
     void indexOfMatchesWholeNamesIgnoringCase();
     void removeFirstRemovesOnlyTheFirst();
     void selectionOnlyNeverKeepsAStaleSelection();
+    void choiceOutlivesNewEntriesUntilItsLast_data();
+    void choiceOutlivesNewEntriesUntilItsLast();
+    void typedTextThatNamesNoEntryStays();
     void textEditedOnlyForThePlayer_data();
     void textEditedOnlyForThePlayer();
     void itemBoxFollowsTheWindowFont();
@@ -245,6 +249,39 @@ void TestControls::selectionOnlyNeverKeepsAStaleSelection()
     QVERIFY(showsPlaceholder());
 }
 
+void TestControls::choiceOutlivesNewEntriesUntilItsLast_data()
+{
+    QTest::addColumn<Mode>("mode");
+    QTest::newRow("editable") << Mode::Editable;
+    QTest::newRow("selection only") << Mode::SelectionOnly;
+}
+
+void TestControls::choiceOutlivesNewEntriesUntilItsLast()
+{
+    QFETCH(Mode, mode);
+    TItemComboBox box(mode);
+    box.SetItems(Weapons);
+    box.setCurrentIndex(box.IndexOf(u"Jousi"_s));
+
+    QVERIFY(!box.ShowItemsKeepingChoice(Weapons));
+    QVERIFY(box.ShowItemsKeepingChoice({u"Jousi"_s, u"Keihäs"_s, u"Jousi"_s}));
+    QCOMPARE(box.Text(), u"Jousi"_s);
+    QVERIFY(box.ShowItemsKeepingChoice({u"Keihäs"_s, u"Jousi"_s}));
+    QCOMPARE(box.Text(), u"Jousi"_s);
+    QVERIFY(box.ShowItemsKeepingChoice({u"Keihäs"_s}));
+    QCOMPARE(box.currentIndex(), -1);
+    QVERIFY(box.Text().isEmpty()); // gone with the last of its name, not passed to a neighbour
+}
+
+void TestControls::typedTextThatNamesNoEntryStays()
+{
+    TItemComboBox box(Mode::Editable);
+    box.SetItems(Weapons);
+    box.lineEdit()->setText(u"Kilpi"_s);
+    QVERIFY(box.ShowItemsKeepingChoice({u"Miekka"_s}));
+    QCOMPARE(box.Text(), u"Kilpi"_s);
+}
+
 void TestControls::textEditedOnlyForThePlayer_data()
 {
     QTest::addColumn<Mode>("mode");
@@ -320,11 +357,18 @@ void TestControls::messagePanelLayouts_data()
     QTest::addColumn<QRect>("panel");
     QTest::addColumn<int>("lineCount");
     QTest::addColumn<int>("firstLineTop");
+    QTest::addColumn<LineFont>("font");
+    QTest::addColumn<int>("pixelSize");
     QTest::addColumn<QList<QRect>>("lines");
 
-    QTest::newRow("town") << QRect(8, 416, 737, 33) << 1 << 6 << QList<QRect>{{8, 6, 721, 21}};
-    QTest::newRow("battle") << QRect(8, 384, 737, 65) << 2 << 8
+    QTest::newRow("town") << QRect(8, 416, 737, 33) << 1 << 6 << LineFont::Small << 16
+                          << QList<QRect>{{8, 6, 721, 21}};
+    QTest::newRow("battle") << QRect(8, 384, 737, 65) << 2 << 8 << LineFont::Small << 16
                             << QList<QRect>{{8, 8, 721, 21}, {8, 32, 721, 21}};
+    QTest::newRow("dismissal") << QRect(8, 412, 616, 33) << 1 << 6 << LineFont::Window << 19
+                               << QList<QRect>{{8, 6, 600, 24}};
+    QTest::newRow("shop") << QRect(8, 380, 647, 65) << 2 << 8 << LineFont::Window << 19
+                          << QList<QRect>{{8, 8, 631, 24}, {8, 32, 631, 24}};
 }
 
 void TestControls::messagePanelLayouts()
@@ -332,15 +376,21 @@ void TestControls::messagePanelLayouts()
     QFETCH(QRect, panel);
     QFETCH(int, lineCount);
     QFETCH(int, firstLineTop);
+    QFETCH(LineFont, font);
+    QFETCH(int, pixelSize);
     QFETCH(QList<QRect>, lines);
 
     QWidget window;
-    const TMessagePanel messages(&window, panel, lineCount, firstLineTop);
+    QFont windowFont = window.font();
+    windowFont.setPixelSize(19);
+    windowFont.setBold(true);
+    window.setFont(windowFont);
+    const TMessagePanel messages(&window, panel, lineCount, font, firstLineTop);
     QCOMPARE(messages.geometry(), panel);
     QCOMPARE(messages.frameShadow(), QFrame::Raised);
     for (int i = 0; i < lineCount; ++i) {
         QCOMPARE(messages.Line(i)->geometry(), lines.at(i));
-        QCOMPARE(messages.Line(i)->font().pixelSize(), 16);
+        QCOMPARE(messages.Line(i)->font().pixelSize(), pixelSize);
         QVERIFY(messages.Line(i)->font().bold());
     }
 }
@@ -348,7 +398,7 @@ void TestControls::messagePanelLayouts()
 void TestControls::messagePanelShowsMarkupAsText()
 {
     QWidget window;
-    TMessagePanel messages(&window, {8, 384, 737, 65}, 2);
+    TMessagePanel messages(&window, {8, 384, 737, 65}, 2, LineFont::Small);
     // Followed as markup, these would draw nothing at all.
     const QString first = u"<b></b>"_s;
     const QString second = u"<img src=\"x\">"_s;

@@ -90,6 +90,7 @@ private Q_SLOTS:
     void buyAndSell();
     void saleNeverPassesToANeighbour();
     void describeWhatIsChosen();
+    void typedNamesAreReadAndSoldAsTheirEntries();
 
 private:
     Campaign &campaign() { return m_game->campaign(); }
@@ -547,6 +548,30 @@ void TestServiceWindows::describeWhatIsChosen()
     QCOMPARE(messages().size(), 2);
     QVERIFY(messages()[0].startsWith(u"Parannuspullo antaa henkeä"_s));
     QVERIFY(messages()[1].startsWith(u"Faradin medaljonki on uniikki esine"_s));
+}
+
+void TestServiceWindows::typedNamesAreReadAndSoldAsTheirEntries()
+{
+    NewGame(0);
+    campaign().Update([](GameState &state) { state.Tavarat = QStringList{u"Voimapullo"_s}; });
+    WhileShown(m_game->host, *Form7, [] {
+        QCOMPARE(Form7->Tavarat->focusPolicy(), Qt::ClickFocus); // Esc closes the shop until one types
+        QTest::keyClicks(Form7->Tavarat->lineEdit(), u"faradin kilpi"_s);
+        Click(Form7->Label35); // not his, and described all the same
+        QCOMPARE(Form7->Label34->text(), u"0"_s);
+        Click(Form7->Label33);
+        Form7->Tavarat->lineEdit()->clear();
+        QTest::keyClicks(Form7->Tavarat->lineEdit(), u"VOIMAPULLO"_s);
+        QCOMPARE(Form7->Label34->text(), u"12000"_s);
+        Click(Form7->Label33);
+        QCOMPARE(Form7->Label10->text(), u"Voimapullo myyty!"_s);
+        QVERIFY(Form7->Tavarat->Text().isEmpty()); // the last of its name is gone
+    });
+    QCOMPARE(messages().size(), 2);
+    QVERIFY(messages()[0].startsWith(u"Faradin kilpi on uniikki esine"_s));
+    QCOMPARE(messages()[1], u"Valitsemaasi tavaraa ei ole sinulla!"_s);
+    QVERIFY(campaign().State().Tavarat.isEmpty());
+    QCOMPARE(campaign().State().Rahat, 12000);
 }
 
 QTEST_MAIN(TestServiceWindows)

@@ -170,7 +170,8 @@ void TestShop::potionsOfferedPerTaso_data()
     QTest::newRow("1") << 1 << cheap;
     QTest::newRow("2") << 2 << cheap + QStringList{u"Suojauspullo"_s};
     QTest::newRow("3") << 3 << cheap + QStringList{u"Suojauspullo"_s, u"Voimapullo"_s};
-    QTest::newRow("beyond 3 (hand-edited)") << 200 << cheap + QStringList{u"Suojauspullo"_s, u"Voimapullo"_s};
+    QTest::newRow("4 (hand-edited)") << 4 << cheap;
+    QTest::newRow("255 (hand-edited)") << 255 << cheap;
 }
 
 void TestShop::potionsOfferedPerTaso()
@@ -195,6 +196,9 @@ void TestShop::buyAtThePriceOnlyWhatIsOffered_data()
     QTest::newRow("Voimapullo not yet at 2") << 2 << int(Item::Voimapullo) << 99999 << BuyCheck::NotOffered << 99999;
     QTest::newRow("Suojauspullo not yet at 1")
         << 1 << int(Item::Suojauspullo) << 99999 << BuyCheck::NotOffered << 99999;
+    QTest::newRow("Voimapullo not at a hand-edited 4")
+        << 4 << int(Item::Voimapullo) << 99999 << BuyCheck::NotOffered << 99999;
+    QTest::newRow("Parannuspullo at a hand-edited 4") << 4 << int(Item::Parannuspullo) << 500 << BuyCheck::Allowed << 0;
     QTest::newRow("unique items are never sold")
         << 3 << int(Item::FaradinKilpi) << 99999 << BuyCheck::NotOffered << 99999;
 }

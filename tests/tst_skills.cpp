@@ -177,7 +177,7 @@ void TestSkills::topLevel()
 
     state.Heroes[5].Kokemus = MaxQint32;
     QVERIFY(!CanLevelUp(hero));
-    QCOMPARE(LevelUpSlotFor(state, 5), 0);
+    QCOMPARE(LevelUpSlotFor(state, 5, ShownSlotChoice::Picked), 0);
     const LevelUpPreview preview = PreviewLevelUp(5, hero);
     QVERIFY(!preview.voima && !preview.suojaus && !preview.ampuminen);
     const GameState atTop = state;
@@ -192,6 +192,9 @@ void TestSkills::fallenFighterCannotTakeHisLevel()
     GameState state = GameWith(2, hero);
     QVERIFY(CanLevelUp(hero)); // he is offered the level, and his preview shows
     QVERIFY(!CanTakeLevelUp(hero));
+    state.Occupied[2] = false; // the town shows no one in his place
+    QCOMPARE(LevelUpSlotFor(state, 2, ShownSlotChoice::Picked), 2);
+    QCOMPARE(LevelUpSlotFor(state, 2, ShownSlotChoice::Remembered), 0);
     const GameState fallen = state;
     QVERIFY(!RaiseLevel(state, 2));
     QCOMPARE(state, fallen);

@@ -130,7 +130,7 @@ void TestSkillsWindow::opensAt_data()
                                                        << 0 << 5;
     Recruit fallen = barbaari;
     fallen.henki = 0;
-    QTest::newRow("Taidot passes a fallen fighter by") << QList{soturi, fallen} << 0 << 0 << 2;
+    QTest::newRow("Taidot passes a remembered fallen fighter by") << QList{soturi, fallen} << 7 << 0 << 2;
     QTest::newRow("Taidot, nobody can rise: the hero") << QList{NotReady(5, u"Jousimies"_s)} << 5 << 0 << HeroSlot;
 }
 
@@ -248,6 +248,7 @@ void TestSkillsWindow::enterTakesLevelsOneAfterAnother()
     Hire(campaign(), {1, u"Soturi"_s, 19, int(LevelThreshold(20) - LevelThreshold(19))}); // two levels
     host().ExpectModal([this](TModalForm &) {
         QVERIFY(Shown(Form8->Label26) && Shown(Form8->Label32)); // 20: strength and defence
+        Form8->Hyokkaykset[1]->setCurrentIndex(0); // the player looks through his attacks
         // The news comes first: the attack joins the list, and the window is shown again, after.
         host().whileMessageShows = [this](const QString &) {
             QCOMPARE(campaign().State().Heroes[1].Leveli, quint16(20));
@@ -263,6 +264,7 @@ void TestSkillsWindow::enterTakesLevelsOneAfterAnother()
         QCOMPARE(Form8->Label22->text(), u"20"_s);
         QCOMPARE(Form8->Label24->text(), u"40/40HP"_s);
         QCOMPARE(Form8->Hyokkaykset[1]->Items(), (QStringList{u"Normaali"_s, u"Charge"_s}));
+        QCOMPARE(Form8->Hyokkaykset[1]->Text(), u"Normaali"_s); // his choice outlives the lesson
         QVERIFY(Shown(Form1->LVLUpLBL[1])); // one more level is due
         QVERIFY(Shown(Form8->Label30));
         QVERIFY(!Shown(Form8->Label26) && !Shown(Form8->Label32)); // 21 raises neither

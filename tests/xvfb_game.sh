@@ -3,13 +3,15 @@
 #   xvfb_game.sh town BINARY          the town window appears: "Rilmavos", 752 x 453, centred, green
 #   xvfb_game.sh small-screen BINARY  below 800 x 600 the game explains why and ends with status 1
 #   xvfb_game.sh duel-setup BINARY    "Valikko", then "Kaksintaistelu": the duel set-up comes up centred
+#   xvfb_game.sh town-wm BINARY       under openbox the town window is framed, with the title-bar
+#                                     buttons and functions it asks for
 set -euo pipefail
 check=$1
 binary=$2
 
 if [[ -z ${RILMAVOS_IN_XVFB:-} ]]; then
     case $check in
-        town | duel-setup) screen=1024x768x24 ;;
+        town | town-wm | duel-setup) screen=1024x768x24 ;;
         small-screen) screen=800x599x24 ;;
         *) echo "unknown check: $check"; exit 2 ;;
     esac
@@ -23,10 +25,19 @@ if [[ $check == duel-setup ]]; then
 fi
 
 shot=$(mktemp --suffix=.png)
+wm=
+if [[ $check == town-wm ]]; then
+    openbox --sm-disable &
+    wm=$!
+    for _ in $(seq 50); do # until openbox has taken the screen
+        xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' && break
+        sleep 0.2
+    done
+fi
 "$binary" &
 game=$!
-trap 'kill $game 2>/dev/null || true; rm -f "$shot"' EXIT
-window=$(timeout 60 xdotool search --sync --name '^Rilmavos$' | head -1)
+trap 'kill $game $wm 2>/dev/null || true; rm -f "$shot"' EXIT
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Rilmavos$' | head -1)
 # The window may still be moved to its place and painted: wait until it holds still.
 geometry=$(xdotool getwindowgeometry "$window")
 for _ in $(seq 50); do
@@ -38,7 +49,8 @@ done
 echo "$geometry"
 
 town_window_is_up() {
-    grep -q "Position: 136,157" <<<"$geometry"
+    # openbox puts the frame, not the client area, where the window asks to be.
+    [[ $check == town-wm ]] || grep -q "Position: 136,157" <<<"$geometry"
     grep -q "Geometry: 752x453" <<<"$geometry"
     local colour
     for _ in $(seq 25); do # until the first paint has reached the screen
@@ -50,6 +62,20 @@ town_window_is_up() {
     echo "colour inside the window: $colour"
     [[ $colour == "srgb(0,128,0)" ]]
     echo "the town window is up"
+}
+
+town_is_framed_as_asked() {
+    town_window_is_up
+    local extents hints
+    extents=$(xprop -id "$window" _NET_FRAME_EXTENTS)
+    echo "$extents"
+    grep -Eq '= [0-9]+, [0-9]+, [1-9][0-9]*, ' <<<"$extents" # a title bar above the client area
+    # Functions: move, minimise, close. Decorations: border, title, system menu, minimise; no
+    # maximise box and no resize handles on a window of fixed size.
+    hints=$(xprop -id "$window" _MOTIF_WM_HINTS)
+    echo "$hints"
+    grep -q '= 0x3, 0x2c, 0x3a, 0x0, 0x0$' <<<"$hints"
+    echo "the town window is framed as it asks"
 }
 
 small_screen_is_refused() {
@@ -72,7 +98,7 @@ small_screen_is_refused() {
 click_and_wait_for() {
     local x=$1 y=$2 title=$3
     xdotool mousemove --window "$window" "$x" "$y" click 1
-    timeout 30 xdotool search --sync --name "$title" | head -1
+    timeout 30 xdotool search --sync --onlyvisible --name "$title" | head -1
 }
 
 duel_setup_opens_from_the_menu() {
@@ -89,6 +115,7 @@ duel_setup_opens_from_the_menu() {
 
 case $check in
     town) town_window_is_up ;;
+    town-wm) town_is_framed_as_asked ;;
     duel-setup) duel_setup_opens_from_the_menu ;;
     small-screen) small_screen_is_refused ;;
 esac
