@@ -1,13 +1,11 @@
 #include "Unit12.h"
 
-#include "ActionIcons.h"
 #include "Campaign.h"
 #include "ClickLabel.h"
 #include "Forms.h"
 #include "HPlines.h"
 #include "ItemComboBox.h"
 #include "MessagePanel.h"
-#include "ModalHost.h"
 #include "SlotPictureRow.h"
 #include "SpinButton.h"
 
@@ -24,18 +22,12 @@ constexpr QSize BarSize{65, 8};
 constexpr std::array<int, 3> BoxTop{0, 184, 472};
 constexpr int AttackBoxLeft = 256;
 constexpr int SpellBoxLeft = 504;
-constexpr int BoxWidth = 241;
-constexpr int IconSize = 32;
-// Each underline's box is 32 × 10 under its icon; only its bottom line is drawn.
-constexpr int UnderlineHeight = 10;
-constexpr int UnderlineLineHeight = 2;
 constexpr int MessageLineWidth = 728; // up to the spin button
 
 } // namespace
 
 TForm12::TForm12(Campaign &campaign)
-    : TModalForm(u"Rilmavos - Kaksintaistelu"_s, {792, 573})
-    , m_campaign(campaign)
+    : TFightForm(campaign, u"Rilmavos - Kaksintaistelu"_s, {792, 573})
     , m_duel(*this)
 {
     setObjectName(u"Form12"_s);
@@ -77,12 +69,10 @@ void TForm12::CreateRows()
     }
 }
 
-TItemComboBox *TForm12::MakeBox(QPoint place, ChoiceBox &box)
+TItemComboBox *TForm12::MakeBox(QPoint place, const QString &hint, ChoiceBox &box)
 {
-    auto *combo = new TItemComboBox(TItemComboBox::Mode::Editable, this);
-    combo->setGeometry(QRect(place, QSize(BoxWidth, combo->sizeHint().height())));
+    TItemComboBox *combo = MakeChoiceBox(place, hint, box);
     combo->hide();
-    connect(combo, &TItemComboBox::TextEdited, this, [&box](const QString &text) { box.Text = text; });
     m_boxes.emplace_back(combo, &box);
     return combo;
 }
@@ -91,37 +81,22 @@ void TForm12::CreateChoiceBoxes()
 {
     for (int number = 1; number <= FighterNumbers; ++number) {
         const int player = Duel::PlayerOf(number);
-        HyokkaysBox[number] = MakeBox({AttackBoxLeft, BoxTop[player]},
+        HyokkaysBox[number] = MakeBox({AttackBoxLeft, BoxTop[player]}, u"Käytettävä hyökkäys"_s,
                                       m_duel.Side(player).HyokkaysBox[SlotOfNumber(number)]);
         HyokkaysBox[number]->setObjectName(u"HyokkaysBox%1"_s.arg(number));
-        HyokkaysBox[number]->setToolTip(u"Käytettävä hyökkäys"_s);
     }
     int number = 0;
     for (int player = 1; player <= 2; ++player)
         for (int slot : CasterSlots) {
-            TaikaBox[++number] = MakeBox({SpellBoxLeft, BoxTop[player]}, m_duel.Side(player).TaikaBox[slot]);
+            TaikaBox[++number] =
+                MakeBox({SpellBoxLeft, BoxTop[player]}, u"Käytettävä taika"_s, m_duel.Side(player).TaikaBox[slot]);
             TaikaBox[number]->setObjectName(u"TaikaBox%1"_s.arg(number));
-            TaikaBox[number]->setToolTip(u"Käytettävä taika"_s);
         }
 }
 
-TClickLabel *TForm12::MakeIcon(QPoint place, const QString &hint, const QImage &icon, void (Duel::*click)())
+TClickLabel *TForm12::MakeIcon(QPoint place, const QString &hint, ActionIcon icon, void (Duel::*click)())
 {
-    TClickLabel *label = Look::MakeCommand({}, QRect(place, QSize(IconSize, IconSize)), Panel2);
-    label->setPixmap(QPixmap::fromImage(icon));
-    label->setToolTip(hint);
-    connect(label, &TClickLabel::clicked, this, [this, click] { Forward([&] { (m_duel.*click)(); }); });
-    return label;
-}
-
-QFrame *TForm12::MakeUnderline(QPoint place)
-{
-    auto *line = new QFrame(Panel2);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    line->setGeometry(place.x(), place.y() + UnderlineHeight - UnderlineLineHeight, IconSize, UnderlineLineHeight);
-    line->hide();
-    return line;
+    return TFightForm::MakeIcon(Panel2, place, hint, icon, [this, click] { (m_duel.*click)(); });
 }
 
 void TForm12::CreateActionPanel()
@@ -129,11 +104,11 @@ void TForm12::CreateActionPanel()
     Panel2 = new QFrame(this);
     Panel2->setObjectName(u"Panel2"_s);
     Panel2->resize(81, 81);
-    MiekkaKuva = MakeIcon({0, 0}, u"Hyökkääminen"_s, BuiltInActionIcon(ActionIcon::Miekka), &Duel::MiekkaKuvaClick);
-    MiekkaViiva = MakeUnderline({0, 23});
-    KilpiKuva = MakeIcon({48, 0}, u"Suojautuminen"_s, BuiltInActionIcon(ActionIcon::Kilpi), &Duel::KilpiKuvaClick);
-    TaikaKuva = MakeIcon({48, 48}, u"Taian tekeminen"_s, BuiltInActionIcon(ActionIcon::Pullo), &Duel::TaikaKuvaClick);
-    TaikaViiva = MakeUnderline({48, 71});
+    MiekkaKuva = MakeIcon({0, 0}, u"Hyökkääminen"_s, ActionIcon::Miekka, &Duel::MiekkaKuvaClick);
+    MiekkaViiva = MakeUnderline(Panel2, {0, 23});
+    KilpiKuva = MakeIcon({48, 0}, u"Suojautuminen"_s, ActionIcon::Kilpi, &Duel::KilpiKuvaClick);
+    TaikaKuva = MakeIcon({48, 48}, u"Taian tekeminen"_s, ActionIcon::Pullo, &Duel::TaikaKuvaClick);
+    TaikaViiva = MakeUnderline(Panel2, {48, 71});
 }
 
 void TForm12::CreateMessagePanel()
@@ -149,13 +124,6 @@ void TForm12::CreateMessagePanel()
     connect(SpinButton1, &TSpinButton::DownClick, this, [this] { Forward([this] { m_duel.SpinButton1DownClick(); }); });
 }
 
-template <class Click>
-void TForm12::Forward(Click &&click)
-{
-    click();
-    ShowDuel();
-}
-
 void TForm12::FormActivate()
 {
     // The set-up goes once this window has closed, never taking it down with it.
@@ -165,24 +133,7 @@ void TForm12::FormActivate()
     Forward([this] { m_duel.StartDuel(); });
 }
 
-void TForm12::FormClose()
-{
-    // Also after a duel closed by its close box, and whether or not a campaign runs.
-    m_campaign.PlayIfMusicOn(m_campaign.settings().TownTrack);
-}
-
-void TForm12::ShowMessage(const QString &text)
-{
-    ShowDuel(); // the box shows over the duel as it stands
-    ModalHost::Instance().ShowMessage(this, text);
-}
-
-void TForm12::RequestClose()
-{
-    Close();
-}
-
-void TForm12::ShowDuel()
+void TForm12::ShowFight()
 {
     ShowFighters();
     ShowActionPanel();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Duel.h"
-#include "FormBase.h"
+#include "FightForm.h"
 
 #include <array>
 
@@ -15,7 +15,7 @@ class TMessagePanel;
 class TSpinButton;
 
 // The duel window shows the duel and passes the players' clicks to it.
-class TForm12 : public TModalForm, private FightOutput
+class TForm12 : public TFightForm
 {
     Q_OBJECT
 
@@ -23,8 +23,7 @@ public:
     explicit TForm12(Campaign &campaign);
 
     [[nodiscard]] Duel &Engine() { return m_duel; }
-    // Draws the duel as it stands.
-    void ShowDuel();
+    void ShowFight() override;
 
     std::array<TClickLabel *, FighterNumbers + 1> Image{};           // Image1 .. Image14
     std::array<THPline *, FighterNumbers + 1> HPline{};              // HPline1 .. HPline14
@@ -44,27 +43,18 @@ public:
 protected:
     void CreateForFirstShowing() override;
     void FormActivate() override;
-    void FormClose() override;
 
 private:
-    void ShowMessage(const QString &text) override;
-    void RequestClose() override;
-
     void CreateRows();
     void CreateChoiceBoxes();
-    TItemComboBox *MakeBox(QPoint place, ChoiceBox &box);
+    TItemComboBox *MakeBox(QPoint place, const QString &hint, ChoiceBox &box);
     void CreateActionPanel();
-    TClickLabel *MakeIcon(QPoint place, const QString &hint, const QImage &icon, void (Duel::*click)());
-    QFrame *MakeUnderline(QPoint place);
+    TClickLabel *MakeIcon(QPoint place, const QString &hint, ActionIcon icon, void (Duel::*click)());
     void CreateMessagePanel();
-    // Runs a click through the duel, then shows what it did.
-    template <class Click>
-    void Forward(Click &&click);
     void ShowFighters();
     void ShowActionPanel();
     void ShowChoiceBoxes();
 
-    Campaign &m_campaign;
     Duel m_duel;
     // Each box with the list it shows, in the order of the boxes' numbers.
     std::vector<std::pair<TItemComboBox *, const ChoiceBox *>> m_boxes;

@@ -1,13 +1,10 @@
 #include "Unit4.h"
 
-#include "ActionIcons.h"
 #include "Campaign.h"
 #include "ClickLabel.h"
 #include "HPlines.h"
 #include "ItemComboBox.h"
-#include "Look.h"
 #include "MessagePanel.h"
-#include "ModalHost.h"
 #include "SlotPictureRow.h"
 
 #include <QFrame>
@@ -23,18 +20,12 @@ constexpr int EnemyBarTop = 296;
 constexpr int EnemyPictureTop = 312;
 constexpr int UpperIconTop = 104;
 constexpr int LowerIconTop = 152;
-constexpr int IconSize = 32;
 constexpr int SecondIconOffset = 40; // the shield and the flask, right of the sword and the bag
 // Until the first turn moves them, the icons stand at the window's design place, where the
 // shield and the flask are 48 right of the others.
 constexpr int FirstSecondIconLeft = 256;
-// The bevel's box is 32 × 10 under the sword; only its bottom line is drawn.
-constexpr int Bevel1Top = 128;
-constexpr int Bevel1Height = 10;
-constexpr int Bevel1LineHeight = 2;
-constexpr int Bevel1LineTop = Bevel1Top + Bevel1Height - Bevel1LineHeight;
+constexpr int Bevel1Top = 128; // its box, 32 × 10 under the sword
 constexpr int ChoiceTop = 184;
-constexpr int ChoiceWidth = 241;
 constexpr int ItemBoxLeft = 8;
 constexpr int AttackBoxLeft = 256;
 constexpr int SpellBoxLeft = 504;
@@ -47,11 +38,10 @@ int SecondIconLeft(int iconLeft)
 } // namespace
 
 TForm4::TForm4(Campaign &campaign)
-    : TModalForm(u"Rilmavos"_s, {752, 453}, Look::TitleButtons::MinimiseOnly)
+    : TFightForm(campaign, u"Rilmavos"_s, {752, 453}, Look::TitleButtons::MinimiseOnly)
     , Panel1(new TMessagePanel(this, {8, 384, 737, 65}, 2, TMessagePanel::LineFont::Small))
     , Label29(Panel1->Line(0))
     , Label30(Panel1->Line(1))
-    , m_campaign(campaign)
     , m_battle(campaign, *this)
 {
     setObjectName(u"Form4"_s);
@@ -82,50 +72,29 @@ void TForm4::CreateRows()
     }
 }
 
-TClickLabel *TForm4::MakeIcon(int y, const QString &hint, const QImage &icon, void (Battle::*click)())
+TClickLabel *TForm4::MakeIcon(int y, const QString &hint, ActionIcon icon, void (Battle::*click)())
 {
-    TClickLabel *label = Look::MakeCommand({}, {BattleFirstColumn, y, IconSize, IconSize}, this);
-    label->setPixmap(QPixmap::fromImage(icon));
-    label->setToolTip(hint);
-    connect(label, &TClickLabel::clicked, this, [this, click] { Forward([&] { (m_battle.*click)(); }); });
-    return label;
+    return TFightForm::MakeIcon(this, {BattleFirstColumn, y}, hint, icon, [this, click] { (m_battle.*click)(); });
 }
 
 void TForm4::CreateActions()
 {
-    MiekkaKuva = MakeIcon(UpperIconTop, u"Hyökkääminen"_s, BuiltInActionIcon(ActionIcon::Miekka),
+    MiekkaKuva = MakeIcon(UpperIconTop, u"Hyökkääminen"_s, ActionIcon::Miekka,
                           &Battle::MiekkaKuvaClick);
-    KilpiKuva = MakeIcon(UpperIconTop, u"Suojautuminen"_s, BuiltInActionIcon(ActionIcon::Kilpi),
+    KilpiKuva = MakeIcon(UpperIconTop, u"Suojautuminen"_s, ActionIcon::Kilpi,
                          &Battle::KilpiKuvaClick);
-    TavaraKuva = MakeIcon(LowerIconTop, u"Tavaran käyttäminen"_s, BuiltInActionIcon(ActionIcon::Reppu),
+    TavaraKuva = MakeIcon(LowerIconTop, u"Tavaran käyttäminen"_s, ActionIcon::Reppu,
                           &Battle::TavaraKuvaClick);
-    TaikaKuva = MakeIcon(LowerIconTop, u"Taian tekeminen"_s, BuiltInActionIcon(ActionIcon::Pullo),
+    TaikaKuva = MakeIcon(LowerIconTop, u"Taian tekeminen"_s, ActionIcon::Pullo,
                          &Battle::TaikaKuvaClick);
-    Bevel1 = new QFrame(this);
-    Bevel1->setFrameShape(QFrame::HLine);
-    Bevel1->setFrameShadow(QFrame::Sunken);
-    Bevel1->setGeometry(BattleFirstColumn, Bevel1LineTop, IconSize, Bevel1LineHeight);
+    Bevel1 = MakeUnderline(this, {BattleFirstColumn, Bevel1Top});
 }
 
 void TForm4::CreateChoiceBoxes()
 {
-    const auto makeBox = [this](int left, const QString &hint, ChoiceBox Battle::*box) {
-        auto *combo = new TItemComboBox(TItemComboBox::Mode::Editable, this);
-        combo->setGeometry(left, ChoiceTop, ChoiceWidth, combo->sizeHint().height());
-        combo->setToolTip(hint);
-        connect(combo, &TItemComboBox::TextEdited, this, [this, box](const QString &text) { (m_battle.*box).Text = text; });
-        return combo;
-    };
-    ComboBox1 = makeBox(ItemBoxLeft, u"Käytettävä tavara"_s, &Battle::ItemBox);
-    ComboBox3 = makeBox(AttackBoxLeft, u"Käytettävä hyökkäys"_s, &Battle::AttackBox);
-    ComboBox2 = makeBox(SpellBoxLeft, u"Käytettävä taika"_s, &Battle::SpellBox);
-}
-
-template <class Click>
-void TForm4::Forward(Click &&click)
-{
-    click();
-    ShowBattle();
+    ComboBox1 = MakeChoiceBox({ItemBoxLeft, ChoiceTop}, u"Käytettävä tavara"_s, m_battle.ItemBox);
+    ComboBox3 = MakeChoiceBox({AttackBoxLeft, ChoiceTop}, u"Käytettävä hyökkäys"_s, m_battle.AttackBox);
+    ComboBox2 = MakeChoiceBox({SpellBoxLeft, ChoiceTop}, u"Käytettävä taika"_s, m_battle.SpellBox);
 }
 
 void TForm4::CreateForFirstShowing()
@@ -152,23 +121,7 @@ bool TForm4::FormCloseQuery()
     return m_battle.BattleOver;
 }
 
-void TForm4::FormClose()
-{
-    m_campaign.PlayIfMusicOn(m_campaign.settings().TownTrack);
-}
-
-void TForm4::ShowMessage(const QString &text)
-{
-    ShowBattle(); // the box shows over the battle as it stands
-    ModalHost::Instance().ShowMessage(this, text);
-}
-
-void TForm4::RequestClose()
-{
-    Close();
-}
-
-void TForm4::ShowBattle()
+void TForm4::ShowFight()
 {
     ShowEnemyPictures();
     ShowBars();
@@ -206,7 +159,7 @@ void TForm4::ShowTurn()
     KilpiKuva->move(SecondIconLeft(left), UpperIconTop);
     TavaraKuva->move(left, LowerIconTop);
     TaikaKuva->move(SecondIconLeft(left), LowerIconTop);
-    Bevel1->move(left, Bevel1LineTop);
+    Bevel1->move(left, Bevel1->y());
     Bevel1->setVisible(m_battle.AttackMode);
     TaikaKuva->setVisible(m_battle.SpellChoiceShown);
     ComboBox2->setVisible(m_battle.SpellChoiceShown);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Battle.h"
-#include "FormBase.h"
+#include "FightForm.h"
 
 #include <array>
 
@@ -14,7 +14,7 @@ class TItemComboBox;
 class TMessagePanel;
 
 // The battle window shows the battle and passes the player's clicks to it.
-class TForm4 : public TModalForm, private FightOutput
+class TForm4 : public TFightForm
 {
     Q_OBJECT
 
@@ -22,8 +22,7 @@ public:
     explicit TForm4(Campaign &campaign);
 
     [[nodiscard]] Battle &Engine() { return m_battle; }
-    // Draws the battle as it stands.
-    void ShowBattle();
+    void ShowFight() override;
 
     std::array<THPline *, FighterNumbers + 1> HPline{};      // HPline1 .. HPline14
     std::array<TClickLabel *, FighterNumbers + 1> Image{};   // Image1 .. Image14
@@ -43,23 +42,15 @@ protected:
     void CreateForFirstShowing() override;
     void FormActivate() override;
     [[nodiscard]] bool FormCloseQuery() override;
-    void FormClose() override;
 
 private:
-    void ShowMessage(const QString &text) override;
-    void RequestClose() override;
-
     void CreateRows();
     void CreateActions();
     void CreateChoiceBoxes();
-    TClickLabel *MakeIcon(int y, const QString &hint, const QImage &icon, void (Battle::*click)());
-    // Runs a click through the battle, then shows what it did.
-    template <class Click>
-    void Forward(Click &&click);
+    TClickLabel *MakeIcon(int y, const QString &hint, ActionIcon icon, void (Battle::*click)());
     void ShowEnemyPictures();
     void ShowBars();
     void ShowTurn();
 
-    Campaign &m_campaign;
     Battle m_battle;
 };

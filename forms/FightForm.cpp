@@ -1,0 +1,67 @@
+#include "FightForm.h"
+
+#include "Campaign.h"
+#include "ClickLabel.h"
+#include "ItemComboBox.h"
+#include "ModalHost.h"
+
+#include <QFrame>
+
+namespace {
+
+constexpr int IconSize = 32;
+constexpr int UnderlineBoxHeight = 10;
+constexpr int UnderlineHeight = 2;
+constexpr int ChoiceBoxWidth = 241;
+
+} // namespace
+
+TFightForm::TFightForm(Campaign &campaign, const QString &caption, QSize clientSize, Look::TitleButtons buttons)
+    : TModalForm(caption, clientSize, buttons)
+    , m_campaign(campaign)
+{
+}
+
+void TFightForm::FormClose()
+{
+    m_campaign.PlayIfMusicOn(m_campaign.settings().TownTrack);
+}
+
+void TFightForm::ShowMessage(const QString &text)
+{
+    ShowFight(); // the box shows over the fight as it stands
+    ModalHost::Instance().ShowMessage(this, text);
+}
+
+void TFightForm::RequestClose()
+{
+    Close();
+}
+
+TClickLabel *TFightForm::MakeIcon(QWidget *parent, QPoint place, const QString &hint, ActionIcon icon,
+                                  std::function<void()> click)
+{
+    TClickLabel *label = Look::MakeCommand({}, QRect(place, QSize(IconSize, IconSize)), parent);
+    label->setPixmap(QPixmap::fromImage(BuiltInActionIcon(icon)));
+    label->setToolTip(hint);
+    connect(label, &TClickLabel::clicked, this, [this, click = std::move(click)] { Forward(click); });
+    return label;
+}
+
+QFrame *TFightForm::MakeUnderline(QWidget *parent, QPoint boxPlace)
+{
+    auto *line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    line->setGeometry(boxPlace.x(), boxPlace.y() + UnderlineBoxHeight - UnderlineHeight, IconSize, UnderlineHeight);
+    return line;
+}
+
+TItemComboBox *TFightForm::MakeChoiceBox(QPoint place, const QString &hint, ChoiceBox &box)
+{
+    auto *combo = new TItemComboBox(TItemComboBox::Mode::Editable, this);
+    combo->setGeometry(QRect(place, QSize(ChoiceBoxWidth, combo->sizeHint().height())));
+    combo->setToolTip(hint);
+    connect(combo, &TItemComboBox::TextEdited, this, [&box](const QString &text) { box.Text = text; });
+    return combo;
+}

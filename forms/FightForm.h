@@ -1,0 +1,50 @@
+#pragma once
+
+#include "ActionIcons.h"
+#include "Fight.h"
+#include "FormBase.h"
+
+#include <functional>
+
+class Campaign;
+class QFrame;
+class TClickLabel;
+class TItemComboBox;
+
+// A window that shows a fight and passes the players' clicks to it: the fight is drawn after
+// every click and under every message box, the fight's end closes the window, and the town's
+// track comes back however the window closes.
+class TFightForm : public TModalForm, protected FightOutput
+{
+    Q_OBJECT
+
+public:
+    TFightForm(Campaign &campaign, const QString &caption, QSize clientSize,
+               Look::TitleButtons buttons = Look::TitleButtons::SystemMenuAndMinimise);
+
+    // Draws the fight as it stands.
+    virtual void ShowFight() = 0;
+
+protected:
+    void FormClose() override;
+
+    // Runs a click through the fight, then shows what it did.
+    template <class Click>
+    void Forward(Click &&click)
+    {
+        click();
+        ShowFight();
+    }
+    TClickLabel *MakeIcon(QWidget *parent, QPoint place, const QString &hint, ActionIcon icon,
+                          std::function<void()> click);
+    // The line under an icon that says its mode is on: the bottom of a 32 × 10 box.
+    [[nodiscard]] static QFrame *MakeUnderline(QWidget *parent, QPoint boxPlace);
+    // A box the player may type in; what he types is the fight's at once.
+    TItemComboBox *MakeChoiceBox(QPoint place, const QString &hint, ChoiceBox &box);
+
+    Campaign &m_campaign;
+
+private:
+    void ShowMessage(const QString &text) override;
+    void RequestClose() override;
+};
