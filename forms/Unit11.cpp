@@ -198,6 +198,8 @@ void TForm11::Button3Click()
     duel.Player1.Name = Edit3->text();
     duel.Player2.Name = Edit4->text();
     Form12->ShowModal();
+    // Only now: the set-up never takes the duel window down with it.
+    Close();
 }
 
 void TForm11::LoadParty(int player)

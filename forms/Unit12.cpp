@@ -2,7 +2,6 @@
 
 #include "Campaign.h"
 #include "ClickLabel.h"
-#include "Forms.h"
 #include "HPlines.h"
 #include "ItemComboBox.h"
 #include "MessagePanel.h"
@@ -126,8 +125,6 @@ void TForm12::CreateMessagePanel()
 
 void TForm12::FormActivate()
 {
-    // The set-up goes once this window has closed, never taking it down with it.
-    Form11->Close();
     m_campaign.Music().StopIfPlaying();
     m_campaign.PlayIfMusicOn(m_campaign.settings().DuelTrack);
     Forward([this] { m_duel.StartDuel(); });

@@ -1,0 +1,161 @@
+// A whole duel, seven against seven, played to the end by a simple policy: a caster casts his
+// first attack spell and everyone else strikes with his widest attack, always at the first
+// opponent still standing. Once through the duel alone, once through the duel window with its
+// painting, offscreen. Reported per hand-over: each time the turns pass to the other player.
+#include "Campaign.h"
+#include "ClickLabel.h"
+#include "ModalHost.h"
+#include "Random.h"
+#include "Unit12.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Message boxes are answered at once and the window's activation runs without a modal loop.
+class InstantHost final : public ModalHost
+{
+protected:
+    void RunModal(TModalForm &form) override
+    {
+        form.show();
+        RunActivationOf(form);
+    }
+    void RunMessage(QWidget *, const QString &) override {}
+    QString RunOpenFileDialog(QWidget *, const FileDialogRequest &) override { return {}; }
+    QString RunSaveFileDialog(QWidget *, const FileDialogRequest &) override { return {}; }
+};
+
+struct NoWindow final : FightOutput
+{
+    void ShowMessage(const QString &) override {}
+    void RequestClose() override {}
+};
+
+const QStringList Attacks{u"Normaali"_s, u"Multi Hit"_s, u"Whirling Death"_s};
+const QStringList Spells{u"Tulipallo"_s, u"Meteoriitti"_s, u"Parannus"_s, u"Sumu"_s};
+
+void GatherParties(Duel &duel)
+{
+    for (int player = 1; player <= 2; ++player) {
+        DuelSide &side = duel.Side(player);
+        for (int slot = 1; slot <= SlotCount; ++slot) {
+            TGameCharacter2 &fighter = side.Party[slot];
+            fighter.Henki = fighter.MaxHenki = 300;
+            fighter.Voima = 12;
+            fighter.Suojaus = 4;
+            fighter.Leveli = 10;
+            fighter.Tyyppi = slot == 6 ? u"Parantaja"_s : TypeName(SlotRoles[slot].resetKind);
+            fighter.Kind = KindOfType(fighter.Tyyppi);
+            fighter.Nimi = fighter.Tyyppi;
+            side.HyokkaysBox[slot] = {Attacks, Attacks.last()};
+        }
+        for (int slot : CasterSlots) {
+            side.TaikaBox[slot] = {Spells, slot == 6 ? u"Sumu"_s : Spells.first()};
+            side.WeaponLast[slot] = false;
+        }
+    }
+}
+
+int FirstStanding(const Duel &duel)
+{
+    const int first = Duel::PlayerOf(duel.CurrentFighter) == 1 ? FirstEnemyNumber : 1;
+    for (int number = first; number < first + SlotCount; ++number)
+        if (duel.Fighter(number).Henki > 0)
+            return number;
+    return 0;
+}
+
+// Plays the duel to its end through `click`; returns the number of hand-overs.
+int PlayToTheEnd(const Duel &duel, const std::function<void(int)> &click)
+{
+    int handOvers = 0;
+    while (!duel.DuelOver) {
+        const int player = Duel::PlayerOf(duel.CurrentFighter);
+        click(FirstStanding(duel));
+        if (!duel.DuelOver && Duel::PlayerOf(duel.CurrentFighter) != player)
+            ++handOvers;
+    }
+    return handOvers;
+}
+
+void Report(benchmark::State &state, std::int64_t handOvers)
+{
+    state.counters["per_hand_over"] =
+        benchmark::Counter(double(handOvers), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["hand_overs_per_duel"] = double(handOvers) / double(state.iterations());
+}
+
+// The duel re-seeds from the clock; here every duel starts from the same seed instead, so
+// each iteration plays the same duel.
+class FixedSeed final : public RandomSource
+{
+public:
+    int Random(int n) override { return m_random.Random(n); }
+    void Randomize() override { m_random = LinearCongruentialRandom(); }
+
+private:
+    LinearCongruentialRandom m_random;
+};
+
+void DuelEngineAlone(benchmark::State &state)
+{
+    FixedSeed random;
+    ScopedRandomSource inPlace(random);
+    NoWindow output;
+    Duel duel(output);
+    std::int64_t handOvers = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        GatherParties(duel);
+        duel.StartDuel();
+        state.ResumeTiming();
+        handOvers += PlayToTheEnd(duel, [&duel](int target) { duel.ImageClick(target); });
+    }
+    Report(state, handOvers);
+}
+
+void DuelThroughTheWindow(benchmark::State &state)
+{
+    FixedSeed random;
+    ScopedRandomSource inPlace(random);
+    InstantHost host;
+    ModalHost::Install(&host);
+    Campaign campaign;
+    TForm12 window(campaign);
+    std::int64_t handOvers = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        GatherParties(window.Engine());
+        window.ShowModal(); // starts the duel and returns at once
+        window.show();
+        state.ResumeTiming();
+        handOvers += PlayToTheEnd(window.Engine(), [&window](int target) {
+            Q_EMIT window.Image[target]->clicked(SlotOfNumber(target));
+            window.repaint();
+        });
+    }
+    ModalHost::Install(nullptr);
+    Report(state, handOvers);
+}
+
+} // namespace
+
+BENCHMARK(DuelEngineAlone)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DuelThroughTheWindow)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
