@@ -31,10 +31,8 @@ constexpr int FrontSlots = 3;
 
 constexpr quint16 MindShieldBonus = 5;
 constexpr quint8 MindShieldHandOvers = 5;
-constexpr quint16 PoisonAbove = 10;
-constexpr quint16 PoisonBy = 2;
-constexpr quint16 SumuAbove = 8;
-constexpr quint16 SumuBy = 5;
+// The poison arrow's cloud: 2 from every opponent above 10. Sumu's is the catalogue's.
+constexpr Weakening Poison{10, 2};
 
 // Which fighters of the target's row a blow or a spell also reaches.
 enum class Extra { None, Pair, Whirl, WholeRow };
@@ -592,26 +590,26 @@ void Duel::ApplySelfDamage()
         attacker.Henki = SaturatedAdd(attacker.Henki, -std::int64_t(SelfDamage));
 }
 
-void Duel::Weaken(int player, quint16 above, quint16 by, int records, bool livingOnly)
+// Every point taken comes back, one at each hand-over to the weakened player.
+void Duel::Weaken(int player, Weakening weakening, bool livingOnly)
 {
     DuelSide &side = Side(player);
     for (int slot = 1; slot <= SlotCount; ++slot) {
         TGameCharacter2 &fighter = side.Party[slot];
-        if (fighter.Voima <= above || (livingOnly && fighter.Henki <= 0))
+        if (fighter.Voima <= weakening.above || (livingOnly && fighter.Henki <= 0))
             continue;
-        fighter.Voima = quint16(fighter.Voima - by);
-        for (int i = 0; i < records; ++i)
+        fighter.Voima = quint16(fighter.Voima - weakening.by);
+        for (int point = 0; point < weakening.by; ++point)
             side.Effects.append({slot, Effect::LostVoima, 1});
     }
 }
 
 void Duel::PoisonCloud()
 {
-    Weaken(Opponent(ActingPlayer()), PoisonAbove, PoisonBy, PoisonBy, false);
+    Weaken(Opponent(ActingPlayer()), Poison, false);
 }
 
 // A healer's Sumu weakens the whole opposing side, whoever was clicked, and is the turn.
-// Every point it takes comes back, one at each hand-over to the weakened player.
 bool Duel::CastSumu()
 {
     const int slot = ActingSlot();
@@ -621,7 +619,7 @@ bool Duel::CastSumu()
     const QString sumu = NameOf(Spell::Sumu);
     if (box.Text != sumu || !box.Contains(sumu))
         return false;
-    Weaken(Opponent(ActingPlayer()), SumuAbove, SumuBy, SumuBy, true);
+    Weaken(Opponent(ActingPlayer()), RowOf(Spell::Sumu).weakening, true);
     EndTurn();
     return true;
 }

@@ -162,7 +162,7 @@ private:
     void HitExtraTarget(int target, bool freshDamage, QStringView missLine);
     [[nodiscard]] QList<int> ExtraTargets(int target) const;
     void ExpireEffects(int player);
-    void Weaken(int player, quint16 above, quint16 by, int records, bool livingOnly);
+    void Weaken(int player, Weakening weakening, bool livingOnly);
 
     [[nodiscard]] int ActingPlayer() const { return PlayerOf(CurrentFighter); }
     [[nodiscard]] int ActingSlot() const { return SlotOfNumber(CurrentFighter); }
