@@ -33,9 +33,7 @@
 #include <random>
 #include <thread>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/common_interface_defs.h>
-#endif
+#include <dlfcn.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -109,6 +107,17 @@ StepLog g_log;
 void PrintReport()
 {
     std::fprintf(stderr, "Random play stopped at %s\n", qPrintable(g_log.Report()));
+}
+
+// GCC's address and undefined-behaviour sanitizers are two runtimes, each with its own step
+// before the process dies: the report goes on both. Without the sanitizers neither is loaded.
+void PrintReportOnSanitizerDeath()
+{
+    using SetDeathCallback = void (*)(void (*)());
+    for (const char *runtime : {"libasan.so.8", "libubsan.so.1"})
+        if (void *handle = dlopen(runtime, RTLD_LAZY | RTLD_NOLOAD))
+            if (const auto set = reinterpret_cast<SetDeathCallback>(dlsym(handle, "__sanitizer_set_death_callback")))
+                set(PrintReport);
 }
 
 [[noreturn]] void Stop(const QString &reason)
@@ -477,9 +486,7 @@ void TestRandomPlay::initTestCase()
     UseTemporaryUserFolders();
     QVERIFY(m_folder.isValid());
     m_saveFiles = {m_folder.filePath(u"Ensimmainen.rmv"_s), m_folder.filePath(u"Toinen.rmv"_s)};
-#if defined(__SANITIZE_ADDRESS__)
-    __sanitizer_set_death_callback(PrintReport);
-#endif
+    PrintReportOnSanitizerDeath();
 }
 
 // Both save files with games in several slots, and the settings pointing the menu and both
