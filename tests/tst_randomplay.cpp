@@ -43,7 +43,7 @@ constexpr std::array<unsigned, 4> Seeds{1, 2718, 31415, 99991};
 constexpr int TownSteps = 200;        // steps in the town per seed
 constexpr int StepsPerShowing = 25;   // in a window before it is closed as by its close box
 constexpr int FightSteps = 300;       // in a battle or a duel, where the game is played out
-constexpr int FinishingSteps = 3000;  // a battle no one can leave must end within these
+constexpr int FinishingSteps = 3000;  // a fight played out by a plain policy ends within these
 constexpr int MaxDepth = 16;          // no window can open itself again: deeper is a runaway
 constexpr int RunBound = 100000;      // every step of one seed, nested ones included
 constexpr std::size_t RememberedSteps = 20;
