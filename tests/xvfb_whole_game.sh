@@ -42,6 +42,8 @@ trap finish EXIT
 step() { echo "--- ${SECONDS}s: $*"; }
 
 shoot() { import -window root "$artefacts/$1.png"; }
+# The README's pictures show one window each.
+shoot_window() { import -window "$2" "$artefacts/$1.png"; }
 
 fail() {
     echo "FAILED: $*" >&2
@@ -136,6 +138,8 @@ keys() {
     xdotool mousemove --window "$window" 4 4 windowfocus --sync "$window" key "$@"
 }
 
+running() { kill -0 "$game" 2>/dev/null; }
+
 pixel() { /usr/bin/convert "$1" -format "%[pixel:p{$2,$3}]" info:; }
 
 start_game() {
@@ -176,7 +180,10 @@ save_into_slot() {
 }
 
 # The save file is a Windows INI file: its lines end in CR LF.
-slot_in_file() { tr -d '\r' <"$save_file" | sed -n "/^\[Tallennus$1\]\$/,/^\[/p" | sed '1d;/^\[/d'; }
+section_in_file() { tr -d '\r' <"$save_file" | sed -n "/^\[$1\]\$/,/^\[/p" | sed '1d;/^\[/d'; }
+slot_in_file() { section_in_file "Tallennus$1"; }
+# A slot's first list is the party's items.
+items_in_slot() { section_in_file "Tallennus$1C1"; }
 
 # The quest board's rows: battles from y 8, paid jobs from y 256, 32 pixels apart.
 start_quest() {
@@ -199,13 +206,18 @@ fight() {
             ((++target))
             continue
         fi
-        [[ $clicks == 4 && -n $shot ]] && shoot "$shot"
+        if [[ $clicks -ge 4 && -n $shot ]]; then
+            shoot_window "$shot" "$battle"
+            shot=
+        fi
         slot=${order[target % ${#order[@]}]}
         # Near the pictures' tops: a click still on its way when the battle has closed lands
         # on the empty part of the town under it.
         click "$battle" $((8 + 104 * (slot - 1) + 32)) 316
-        sleep 0.2
+        sleep 0.1
     done
+    echo "the battle ended after $clicks clicks"
+    running || fail "the game ended in the battle"
     wait_until 30 is_gone "$board" || fail "the quest board stayed open after the battle"
 }
 
@@ -248,7 +260,7 @@ step "the bears, alone"
 # every later one is drawn anew (each victory re-seeds the generator from the clock), which is
 # why all of them are played by a rule rather than by a recorded list of clicks.
 start_quest 268
-fight "1 3" battle
+fight "1 3" ""
 level_up_shown 3 && fail "a level-up after one battle against the bears"
 
 step "a barbarian hired"
@@ -265,12 +277,40 @@ step "a potion bought"
 click "$town" 340 392 # Kauppa
 shop=$(wait_window "Rilmavos - Kauppa" 663x453)
 click "$shop" 216 302 # the potions on offer
-sleep 0.5
-xdotool key Down Return # the first: Parannuspullo, 500
+# The list drops down over the box as a window of the box's width, the first potion
+# (Parannuspullo, 500) where the box was.
+drop_down_open() {
+    local window
+    for window in $(xdotool search --onlyvisible --classname '' 2>/dev/null); do
+        [[ $(size_of "$window") == 240x* ]] && return 0
+    done
+    return 1
+}
+wait_until 30 drop_down_open || fail "the potions did not drop down"
+# A list takes no click within a double-click's time of dropping down (Qt's guard against the
+# opening click's release): the player clicks again until it takes the choice.
+for ((try = 0; try < 10; ++try)); do
+    sleep 0.5
+    click "$shop" 216 298
+    wait_until 2 eval '! drop_down_open' && break
+done
+drop_down_open && fail "the potions' list stayed open"
 click "$shop" 52 302 # Osta
 shoot shop
 keys "$shop" Escape
 wait_until 30 is_gone "$shop" || fail "the shop did not close"
+
+step "saved into slot 3 after the first battle and the shopping"
+save_into_slot 3 Kaupassa
+slot_in_file 3 | grep -qx 'Olemassa=1' || fail "slot 3 is not in the save file"
+# 200 gold of the new game, 2000 for the bears, 1000 for the barbarian, 500 for the potion.
+slot_in_file 3 | grep -qx 'Rahat=700' || fail "slot 3 does not hold 700 gold"
+slot_in_file 3 | grep -qx 'Leveli7=1' || fail "slot 3 does not hold the barbarian"
+items_in_slot 3 | grep -qx 'Line1=Parannuspullo' || fail "slot 3 does not hold the potion"
+# The generator's fixed start: the hero always comes back from the bears with 57 of his 70
+# HP and 100 experience (ten hits of 10).
+slot_in_file 3 | grep -qx 'Henki3=57' || fail "the first battle went another way: $(slot_in_file 3 | grep Henki3=)"
+slot_in_file 3 | grep -qx 'Kokemus3=100' || fail "the first battle went another way: $(slot_in_file 3 | grep Kokemus3=)"
 
 step "the wolves with the barbarian, the potion drunk, until a level-up shows"
 leveled=
@@ -296,20 +336,26 @@ shoot town-levelup
 step "the level-up of slot $leveled taken"
 click "$town" $((16 + 104 * (leveled - 1) + 32)) 156 # lvl +
 skills=$(wait_window "Rilmavos - Sankarien taidot" 632x453)
-shoot skills
+shoot_window skills "$skills"
 click "$skills" 516 423 # Hyväksy lvl up
-# A new skill may come with the level: its box is answered.
-sleep 0.5
-has_message_box && answer_box
-keys "$skills" Escape
-wait_until 30 is_gone "$skills" || fail "the skills window did not close"
+# A new skill may come with the level, in a box: it is answered before the window is left.
+for ((try = 0; try < 100; ++try)); do
+    is_gone "$skills" && break
+    if has_message_box; then
+        answer_box
+    else
+        keys "$skills" Escape
+        sleep 0.2
+    fi
+done
+is_gone "$skills" || fail "the skills window did not close"
 
 step "a save into slot 2, the program closed"
 save_into_slot 2 Toinen
 "$close_window" "$town"
 confirm=$(wait_window "Oletko varma..?" 547x107)
 click "$confirm" 196 83 # Kyllä
-wait_until 60 eval '! kill -0 $game 2>/dev/null' || fail "the game did not end after Kyllä"
+wait_until 60 eval '! running' || fail "the game did not end after Kyllä"
 status=0
 wait "$game" || status=$?
 game=
@@ -319,6 +365,7 @@ slot_in_file 2 | grep -qx 'Olemassa=1' || fail "slot 2 is not in the save file"
 slot_in_file 2 | grep -qx "Leveli$leveled=2" || fail "slot 2 does not hold the level taken"
 slot_in_file 2 | grep -qx 'Tyyppi7=Barbaari' || fail "slot 2 does not hold the barbarian"
 slot_in_file 1 | grep -qx 'Olemassa=1' || fail "slot 1 was lost"
+items_in_slot 2 | grep -q Parannuspullo && fail "the potion was never drunk"
 grep -qx 'käytetty=1' "$settings" || fail "the settings file was not used"
 grep -qx 'Näytä=0' "$settings" || fail "the settings file lost the hints setting"
 
@@ -330,8 +377,9 @@ click "$menu" 300 36
 click "$menu" 676 20 # Lataa
 wait_until 30 is_gone "$menu" || fail "the menu stayed open after the load"
 # The barbarian stands in town again.
-wait_until 10 eval '[[ $(shoot town; pixel "$artefacts/town.png" $((136 + 640 + 32)) $((157 + 64))) != "srgb(0,128,0)" ]]' ||
+wait_until 10 eval '[[ $(shoot town-now; pixel "$artefacts/town-now.png" $((136 + 640 + 32)) $((157 + 64))) != "srgb(0,128,0)" ]]' ||
     fail "the barbarian is not in town after the load"
+shoot_window town "$town"
 
 step "a duel between slots 1 and 2"
 open_menu
@@ -345,24 +393,37 @@ xdotool type --delay 20 Eero
 click "$setup" 385 454 # Lataa...
 duel=$(wait_window "Rilmavos - Kaksintaistelu" 792x573)
 # Player 1 (slot 1: the hero) stands in the top row, player 2 (the hero and the barbarian) in
-# the bottom one. A click on one's own row only shows the fighter, so clicking both rows in
-# turn makes whoever acts strike the other side; a fallen target answers with a box, and the
-# next is tried. The duel draws from the clock: this rule ends it whatever the draws.
-targets=("3 24" "7 312" "3 312")
+# the bottom one. The duel draws from the clock, so it is played by a rule that ends it
+# whatever the draws: the sword is ready at every turn, and the rows' first standing fighters
+# are clicked in turn. A click on one's own row only shows the fighter, so whoever acts strikes
+# the other side; a fallen target answers with a box, and that row's next fighter is tried.
+row_tops=(24 312)
+row_slots=("3" "3 7")
+next_in_row=(0 0)
+row=0
 clicks=0
-target=0
+boxes=0
 while is_visible "$duel"; do
-    ((++clicks <= 600)) || fail "the duel did not end in 600 clicks"
+    ((++clicks <= 300)) || fail "the duel did not end in 300 clicks"
     if has_message_box; then
         answer_box
+        ((++boxes))
+        ((++next_in_row[1 - row]))
         continue
     fi
-    [[ $clicks == 7 ]] && shoot duel
-    read -r slot top <<<"${targets[target % ${#targets[@]}]}"
-    click "$duel" $((48 + 104 * (slot - 1) + 32)) $((top + 4))
-    ((++target))
-    sleep 0.2
+    if [[ $clicks -ge 7 && ! -e $artefacts/duel.png ]]; then
+        shoot_window duel "$duel"
+    fi
+    slots=(${row_slots[row]})
+    slot=${slots[next_in_row[row] % ${#slots[@]}]}
+    click "$duel" $((48 + 104 * (slot - 1) + 32)) $((row_tops[row] + 4))
+    row=$((1 - row))
+    sleep 0.1
 done
+echo "the duel ended after $clicks clicks"
+running || fail "the game ended in the duel"
+# Nothing but the end closes the duel, and the end comes with the winner's message.
+((boxes > 0)) || fail "the duel closed without a winner's message"
 # The set-up waits under the duel and goes with it.
 wait_until 30 is_gone "$setup" || fail "the duel's set-up stayed open after the duel"
 is_visible "$town" || fail "the town is gone after the duel"
