@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringBuilder>
 
 #include <algorithm>
 
@@ -54,14 +55,42 @@ QString Folded(QStringView name)
 }
 
 // Line breaks or NUL in a name or value would let it spill into lines of its own.
+bool IsLineBreak(QChar c)
+{
+    return c == u'\r' || c == u'\n' || c == QChar::Null;
+}
+
+bool HasLineBreak(QStringView text)
+{
+    return std::any_of(text.begin(), text.end(), IsLineBreak);
+}
+
 QString WithoutLineBreaks(QStringView text)
 {
     QString clean;
     clean.reserve(text.size());
     for (const QChar c : text)
-        if (c != u'\r' && c != u'\n' && c != QChar::Null)
+        if (!IsLineBreak(c))
             clean.append(c);
     return clean;
+}
+
+// Nearly every value is clean already, and then it is shared rather than copied.
+QString WithoutLineBreaks(const QString &text)
+{
+    return HasLineBreak(text) ? WithoutLineBreaks(QStringView(text)) : text;
+}
+
+// Sized by the file rather than by the limit: a buffer of the largest file we accept would
+// cost more than the rest of a save. What the size did not tell (a file that grew while we
+// read it, a device that reports none) is read on, up to one byte past the limit.
+QByteArray ReadAtMost(QFile &file, qint64 limit)
+{
+    const qint64 expected = std::min(file.size(), limit) + 1;
+    QByteArray bytes = file.read(expected);
+    if (bytes.size() == expected && expected <= limit)
+        bytes += file.read(limit + 1 - expected);
+    return bytes;
 }
 
 // The name of a "[name]" line, or nullopt for any other line.
@@ -160,7 +189,7 @@ bool IniDocument::load(const QString &filePath, QString *error)
     QFile file(filePath);
     QByteArray bytes;
     if (file.open(QIODevice::ReadOnly))
-        bytes = file.read(MaxFileSize + 1);
+        bytes = ReadAtMost(file, MaxFileSize);
     if (!file.isOpen() || file.error() != QFileDevice::NoError) {
         if (error)
             *error = u"Tiedostoa \"%1\" ei voitu lukea."_s.arg(shownPath);
@@ -189,7 +218,12 @@ void IniDocument::parse(QByteArrayView bytes)
         bytes = bytes.sliced(Utf8ByteOrderMark.size());
     m_text = m_encoding == IniEncoding::Utf8Lf ? QString::fromUtf8(bytes) : FromWin1252(bytes);
 
+    // All lines first, then each section gets its own in one allocation: growing a hundred
+    // lists line by line cost more than the rest of the reading.
     const QStringView text(m_text);
+    std::vector<Line> lines;
+    lines.reserve(std::size_t(LineCount(bytes)));
+    std::vector<std::pair<qsizetype, QStringView>> headers; // the line of each "[name]", and the name
     qsizetype begin = 0;
     while (begin < text.size()) {
         qsizetype end = text.indexOf(u'\n', begin);
@@ -199,22 +233,30 @@ void IniDocument::parse(QByteArrayView bytes)
         // Every CR before the LF: with LF endings a kept one would end the line on the next read.
         while (content.endsWith(u'\r'))
             content.chop(1);
-        const Line line{begin, content.size(), content.indexOf(u'='), QString()};
+        if (const auto name = SectionName(content))
+            headers.emplace_back(qsizetype(lines.size()), *name);
+        lines.push_back(Line{begin, content.size(), content.indexOf(u'='), QString()});
         begin = end + 1;
-
-        if (const auto name = SectionName(content)) {
-            Section &section = m_sections.emplace_back();
-            section.header = line;
-            section.foldedName = Folded(*name);
-            // The first of duplicated sections is the one that counts.
-            m_sectionIndex.try_emplace(section.foldedName, qsizetype(m_sections.size()) - 1);
-            continue;
-        }
-        Section &section = m_sections.back();
-        section.lines.push_back(line);
-        if (line.equalsAt >= 0)
-            section.lastKeyLine = qsizetype(section.lines.size()) - 1;
     }
+
+    const auto adopt = [&lines](Section &section, qsizetype from, qsizetype to) {
+        section.lines.assign(lines.begin() + from, lines.begin() + to);
+        const auto lastKey = std::find_if(section.lines.rbegin(), section.lines.rend(),
+                                          [](const Line &line) { return line.equalsAt >= 0; });
+        section.lastKeyLine = qsizetype(section.lines.rend() - lastKey) - 1;
+    };
+    m_sections.reserve(headers.size() + 1);
+    qsizetype from = 0;
+    for (const auto &[at, name] : headers) {
+        adopt(m_sections.back(), from, at);
+        Section &section = m_sections.emplace_back();
+        section.header = lines[std::size_t(at)];
+        section.foldedName = Folded(name);
+        // The first of duplicated sections is the one that counts.
+        m_sectionIndex.try_emplace(section.foldedName, qsizetype(m_sections.size()) - 1);
+        from = at + 1;
+    }
+    adopt(m_sections.back(), from, qsizetype(lines.size()));
 }
 
 QStringView IniDocument::textOf(const Line &line) const
@@ -240,14 +282,41 @@ IniDocument::NameIndex &IniDocument::keyIndexOf(const Section &section) const
     return *section.keyIndex;
 }
 
+// Encoded straight into the bytes. Lines as read that already end as we write them are
+// encoded together, a run of the text at a time: a save changes one slot of ten, and line by
+// line the rest would cost more than all the other work of a save.
 QByteArray IniDocument::serialize() const
 {
-    const QStringView ending = m_encoding == IniEncoding::Utf8Lf ? u"\n" : u"\r\n";
-    QString text;
-    text.reserve(m_text.size() + 1024);
+    const bool utf8 = m_encoding == IniEncoding::Utf8Lf;
+    const QStringView ending = utf8 ? u"\n" : u"\r\n";
+    const QStringView text(m_text);
+    QByteArray bytes;
+    bytes.reserve(m_text.size() + 1024);
+    const auto encode = [&](QStringView part) {
+        if (utf8)
+            bytes += part.toUtf8();
+        else
+            AppendWin1252(bytes, part);
+    };
+    qsizetype runBegin = 0;
+    qsizetype runEnd = 0;
+    const auto endRun = [&] {
+        encode(text.sliced(runBegin, runEnd - runBegin));
+        runBegin = runEnd;
+    };
     const auto append = [&](const Line &line) {
-        text += textOf(line);
-        text += ending;
+        const qsizetype lineEnd = line.begin + line.size;
+        if (line.written.isEmpty() && text.sliced(lineEnd).startsWith(ending)) {
+            if (line.begin != runEnd) {
+                endRun();
+                runBegin = line.begin;
+            }
+            runEnd = lineEnd + ending.size();
+            return;
+        }
+        endRun();
+        encode(textOf(line));
+        encode(ending);
     };
     for (const Section &section : m_sections) {
         if (section.erased)
@@ -257,7 +326,8 @@ QByteArray IniDocument::serialize() const
         for (const Line &line : section.lines)
             append(line);
     }
-    return m_encoding == IniEncoding::Utf8Lf ? text.toUtf8() : ToWin1252(text);
+    endRun();
+    return bytes;
 }
 
 bool IniDocument::save(const QString &filePath, QString *error) const
@@ -307,7 +377,7 @@ QString IniDocument::valueOf(const Line &line) const
 {
     QStringView value = textOf(line).sliced(line.equalsAt + 1);
     QString clean;
-    if (value.contains(u'\r') || value.contains(QChar::Null)) {
+    if (HasLineBreak(value)) {
         clean = WithoutLineBreaks(value);
         value = clean;
     }
@@ -356,12 +426,13 @@ qint32 IniDocument::highestNumberedKey(QStringView section, QStringView prefix) 
 
 IniDocument::Section &IniDocument::sectionForWriting(QStringView section)
 {
-    const QString name = WithoutLineBreaks(section);
-    const auto [found, created] = m_sectionIndex.try_emplace(Folded(name), qsizetype(m_sections.size()));
+    if (HasLineBreak(section))
+        return sectionForWriting(WithoutLineBreaks(section));
+    const auto [found, created] = m_sectionIndex.try_emplace(Folded(section), qsizetype(m_sections.size()));
     if (!created)
         return m_sections[found->second];
     Section &added = m_sections.emplace_back();
-    added.header.written = u'[' + name + u']';
+    added.header.written = u'[' % section % u']';
     added.foldedName = found->first;
     return added;
 }
@@ -369,20 +440,22 @@ IniDocument::Section &IniDocument::sectionForWriting(QStringView section)
 void IniDocument::writeString(QStringView section, QStringView key, const QString &value)
 {
     Section &target = sectionForWriting(section);
-    const QString cleanKey = WithoutLineBreaks(key);
+    const QString cleanKey = WithoutLineBreaks(key.toString());
     const QString cleanValue = WithoutLineBreaks(value);
     NameIndex &index = keyIndexOf(target);
     const QString foldedKey = Folded(cleanKey);
     if (const auto found = index.find(foldedKey); found != index.end()) {
         Line &line = target.lines[found->second];
-        const QString keptKey = keyOf(line).toString();
-        line.written = keptKey + u'=' + cleanValue;
-        line.equalsAt = keptKey.size();
+        // The key as the file spells it; the view is read before the line's text is replaced.
+        const QStringView keptKey = keyOf(line);
+        const qsizetype keyLength = keptKey.size();
+        line.written = keptKey % u'=' % cleanValue;
+        line.equalsAt = keyLength;
         return;
     }
     // After the section's last key, so comments and blank lines that follow it stay below.
     const qsizetype at = target.lastKeyLine + 1;
-    target.lines.insert(target.lines.begin() + at, Line{0, 0, cleanKey.size(), cleanKey + u'=' + cleanValue});
+    target.lines.insert(target.lines.begin() + at, Line{0, 0, cleanKey.size(), cleanKey % u'=' % cleanValue});
     target.lastKeyLine = at;
     index.try_emplace(foldedKey, at);
 }
