@@ -25,9 +25,16 @@ const QString GameFamily = u"Lucida Calligraphy"_s;
 const QString FreeFamily = u"Z003"_s;
 const QString FreeFontFile = u"/usr/share/fonts/opentype/urw-base35/Z003-MediumItalic.otf"_s;
 
+// The family the windows ask for; the application's look settles it once.
+QString &GameFace()
+{
+    static QString face = GameFamily;
+    return face;
+}
+
 QFont GameFont(int pixels)
 {
-    QFont font(GameFamily);
+    QFont font(GameFace());
     font.setPixelSize(pixels);
     font.setBold(true);
     return font;
@@ -41,7 +48,11 @@ void InstallApplicationLook()
     // "Z003 [UKWN]" in the family list), so the font is not read again at every start.
     if (!QFontDatabase::hasFamily(FreeFamily))
         QFontDatabase::addApplicationFont(FreeFontFile);
-    QFont::insertSubstitution(GameFamily, FreeFamily);
+    // The original face where it is installed, else the free one, named directly rather than
+    // through a substitution: a family that is missing sends the first text in it through a
+    // search of every installed font for a fallback before any substitute is tried.
+    if (!QFontDatabase::hasFamily(GameFamily))
+        GameFace() = FreeFamily;
     // The game's font is the application's, so that no widget first lays its text out in
     // another (a line edit does so in its constructor) and start-up loads one font, not two.
     // Qt's own message boxes, file dialogs, menus and tooltips keep the desktop's font.
