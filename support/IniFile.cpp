@@ -93,12 +93,44 @@ QByteArray ReadAtMost(QFile &file, qint64 limit)
     return bytes;
 }
 
+// A line from `begin`: its text without the CRs before its LF, and where the next one begins.
+struct RawLine
+{
+    QStringView content;
+    qsizetype next;
+};
+
+RawLine LineAt(QStringView text, qsizetype begin)
+{
+    qsizetype end = text.indexOf(u'\n', begin);
+    if (end < 0)
+        end = text.size();
+    QStringView content = text.sliced(begin, end - begin);
+    // Every CR before the LF: with LF endings a kept one would end the line on the next read.
+    while (content.endsWith(u'\r'))
+        content.chop(1);
+    return {content, end + 1};
+}
+
+// Whether the line ending at `at` (after its text and any CRs) ends as a save ends it.
+bool EndsAsSaved(QStringView text, qsizetype at, IniEncoding encoding)
+{
+    if (encoding == IniEncoding::Windows1252Crlf) {
+        if (at >= text.size() || text[at] != u'\r')
+            return false;
+        ++at;
+    }
+    return at < text.size() && text[at] == u'\n';
+}
+
 // The name of a "[name]" line, or nullopt for any other line.
 std::optional<QStringView> SectionName(QStringView line)
 {
-    const QStringView trimmed = TrimBlanks(line);
-    if (!trimmed.startsWith(u'['))
+    // Most lines are keys: they are told by their first character, before any trimming.
+    const auto first = std::find_if_not(line.begin(), line.end(), IsBlank);
+    if (first == line.end() || *first != u'[')
         return std::nullopt;
+    const QStringView trimmed = TrimBlanks(line);
     const qsizetype close = trimmed.indexOf(u']');
     if (close < 0)
         return std::nullopt;
@@ -218,45 +250,48 @@ void IniDocument::parse(QByteArrayView bytes)
         bytes = bytes.sliced(Utf8ByteOrderMark.size());
     m_text = m_encoding == IniEncoding::Utf8Lf ? QString::fromUtf8(bytes) : FromWin1252(bytes);
 
-    // All lines first, then each section gets its own in one allocation: growing a hundred
-    // lists line by line cost more than the rest of the reading.
+    // Only the sections are found here; their lines are split when first looked into.
     const QStringView text(m_text);
-    std::vector<Line> lines;
-    lines.reserve(std::size_t(LineCount(bytes)));
-    std::vector<std::pair<qsizetype, QStringView>> headers; // the line of each "[name]", and the name
     qsizetype begin = 0;
     while (begin < text.size()) {
-        qsizetype end = text.indexOf(u'\n', begin);
-        if (end < 0)
-            end = text.size();
-        QStringView content = text.sliced(begin, end - begin);
-        // Every CR before the LF: with LF endings a kept one would end the line on the next read.
-        while (content.endsWith(u'\r'))
-            content.chop(1);
-        if (const auto name = SectionName(content))
-            headers.emplace_back(qsizetype(lines.size()), *name);
-        lines.push_back(Line{begin, content.size(), content.indexOf(u'='), QString()});
-        begin = end + 1;
+        const RawLine line = LineAt(text, begin);
+        if (const auto name = SectionName(line.content)) {
+            m_sections.back().readEnd = begin;
+            Section &section = m_sections.emplace_back();
+            section.header = Line{begin, line.content.size(), -1, QString()};
+            section.foldedName = Folded(*name);
+            section.readBegin = std::min(line.next, text.size());
+            // The first of duplicated sections is the one that counts.
+            m_sectionIndex.try_emplace(section.foldedName, qsizetype(m_sections.size()) - 1);
+        } else if (!EndsAsSaved(text, begin + line.content.size(), m_encoding)) {
+            m_sections.back().readAsSaved = false;
+        }
+        begin = line.next;
     }
+    m_sections.back().readEnd = text.size();
+}
 
-    const auto adopt = [&lines](Section &section, qsizetype from, qsizetype to) {
-        section.lines.assign(lines.begin() + from, lines.begin() + to);
-        const auto lastKey = std::find_if(section.lines.rbegin(), section.lines.rend(),
-                                          [](const Line &line) { return line.equalsAt >= 0; });
-        section.lastKeyLine = qsizetype(section.lines.rend() - lastKey) - 1;
-    };
-    m_sections.reserve(headers.size() + 1);
-    qsizetype from = 0;
-    for (const auto &[at, name] : headers) {
-        adopt(m_sections.back(), from, at);
-        Section &section = m_sections.emplace_back();
-        section.header = lines[std::size_t(at)];
-        section.foldedName = Folded(name);
-        // The first of duplicated sections is the one that counts.
-        m_sectionIndex.try_emplace(section.foldedName, qsizetype(m_sections.size()) - 1);
-        from = at + 1;
+QStringView IniDocument::ending() const
+{
+    return m_encoding == IniEncoding::Utf8Lf ? u"\n" : u"\r\n";
+}
+
+IniDocument::Body &IniDocument::bodyOf(const Section &section) const
+{
+    if (!section.body) {
+        // Named in full: clang takes a nested struct with default member initialisers for one
+        // it cannot default-construct.
+        Body &body = section.body.emplace(Body{});
+        const QStringView text(m_text);
+        for (qsizetype begin = section.readBegin; begin < section.readEnd;) {
+            const RawLine line = LineAt(text, begin);
+            body.lines.push_back(Line{begin, line.content.size(), line.content.indexOf(u'='), QString()});
+            if (body.lines.back().equalsAt >= 0)
+                body.lastKeyLine = qsizetype(body.lines.size()) - 1;
+            begin = line.next;
+        }
     }
-    adopt(m_sections.back(), from, qsizetype(lines.size()));
+    return *section.body;
 }
 
 QStringView IniDocument::textOf(const Line &line) const
@@ -275,9 +310,10 @@ IniDocument::NameIndex &IniDocument::keyIndexOf(const Section &section) const
 {
     if (!section.keyIndex) {
         NameIndex &index = section.keyIndex.emplace();
-        for (qsizetype at = 0; at < qsizetype(section.lines.size()); ++at)
-            if (section.lines[at].equalsAt >= 0)
-                index.try_emplace(Folded(keyOf(section.lines[at])), at);
+        const std::vector<Line> &lines = bodyOf(section).lines;
+        for (qsizetype at = 0; at < qsizetype(lines.size()); ++at)
+            if (lines[at].equalsAt >= 0)
+                index.try_emplace(Folded(keyOf(lines[at])), at);
     }
     return *section.keyIndex;
 }
@@ -288,7 +324,6 @@ IniDocument::NameIndex &IniDocument::keyIndexOf(const Section &section) const
 QByteArray IniDocument::serialize() const
 {
     const bool utf8 = m_encoding == IniEncoding::Utf8Lf;
-    const QStringView ending = utf8 ? u"\n" : u"\r\n";
     const QStringView text(m_text);
     QByteArray bytes;
     bytes.reserve(m_text.size() + 1024);
@@ -304,26 +339,34 @@ QByteArray IniDocument::serialize() const
         encode(text.sliced(runBegin, runEnd - runBegin));
         runBegin = runEnd;
     };
+    const auto extendRun = [&](qsizetype begin, qsizetype end) {
+        if (begin != runEnd) {
+            endRun();
+            runBegin = begin;
+        }
+        runEnd = end;
+    };
     const auto append = [&](const Line &line) {
         const qsizetype lineEnd = line.begin + line.size;
-        if (line.written.isEmpty() && text.sliced(lineEnd).startsWith(ending)) {
-            if (line.begin != runEnd) {
-                endRun();
-                runBegin = line.begin;
-            }
-            runEnd = lineEnd + ending.size();
+        if (line.written.isEmpty() && EndsAsSaved(text, lineEnd, m_encoding)) {
+            extendRun(line.begin, lineEnd + ending().size());
             return;
         }
         endRun();
         encode(textOf(line));
-        encode(ending);
+        encode(ending());
     };
     for (const Section &section : m_sections) {
         if (section.erased)
             continue;
         if (&section != &m_sections.front())
             append(section.header);
-        for (const Line &line : section.lines)
+        if (!section.body && section.readAsSaved) {
+            if (section.readBegin < section.readEnd)
+                extendRun(section.readBegin, section.readEnd);
+            continue;
+        }
+        for (const Line &line : bodyOf(section).lines)
             append(line);
     }
     endRun();
@@ -368,7 +411,7 @@ const IniDocument::Line *IniDocument::findKey(QStringView section, QStringView k
         return nullptr;
     const NameIndex &index = keyIndexOf(*found);
     const auto line = index.find(Folded(key));
-    return line == index.end() ? nullptr : &found->lines[line->second];
+    return line == index.end() ? nullptr : &bodyOf(*found).lines[line->second];
 }
 
 // What a read gives is exactly what a write of it would store: blanks around it dropped,
@@ -445,7 +488,7 @@ void IniDocument::writeString(QStringView section, QStringView key, const QStrin
     NameIndex &index = keyIndexOf(target);
     const QString foldedKey = Folded(cleanKey);
     if (const auto found = index.find(foldedKey); found != index.end()) {
-        Line &line = target.lines[found->second];
+        Line &line = bodyOf(target).lines[found->second];
         // The key as the file spells it; the view is read before the line's text is replaced.
         const QStringView keptKey = keyOf(line);
         const qsizetype keyLength = keptKey.size();
@@ -454,9 +497,10 @@ void IniDocument::writeString(QStringView section, QStringView key, const QStrin
         return;
     }
     // After the section's last key, so comments and blank lines that follow it stay below.
-    const qsizetype at = target.lastKeyLine + 1;
-    target.lines.insert(target.lines.begin() + at, Line{0, 0, cleanKey.size(), cleanKey % u'=' % cleanValue});
-    target.lastKeyLine = at;
+    Body &body = bodyOf(target);
+    const qsizetype at = body.lastKeyLine + 1;
+    body.lines.insert(body.lines.begin() + at, Line{0, 0, cleanKey.size(), cleanKey % u'=' % cleanValue});
+    body.lastKeyLine = at;
     index.try_emplace(foldedKey, at);
 }
 
@@ -479,7 +523,7 @@ void IniDocument::eraseSection(QStringView section)
         Section &candidate = m_sections[i];
         if (!candidate.erased && candidate.foldedName == folded) {
             candidate.erased = true;
-            candidate.lines = {};
+            candidate.body.reset();
             candidate.keyIndex.reset();
         }
     }
