@@ -55,7 +55,7 @@ const Command EmptyWindow{RILMAVOS_BARE_WINDOW, {"empty"}};
 // Players run a Release build without sanitizers; any other build starts at another speed.
 constexpr bool PlayerBuild = RILMAVOS_PLAYER_BUILD;
 
-constexpr int PairsMeasured = 25;
+constexpr int RoundsMeasured = 25;
 // A sanitizer build starts many times slower; only a real hang should run into this.
 constexpr auto StartTimeout = std::chrono::seconds(60);
 constexpr auto ChildCheckInterval = std::chrono::milliseconds(50);
@@ -339,7 +339,7 @@ void RunInOwnXServer(char **argv)
 
 // The reported time is the game's own mean; the counters are the medians of each program, and
 // the game's and the empty window's ratios to the bare window with text.
-BENCHMARK(StartUpToFirstWindow)->Iterations(PairsMeasured)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(StartUpToFirstWindow)->Iterations(RoundsMeasured)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char *argv[])
 {
