@@ -1,13 +1,22 @@
 // A save, a load and the slot list on a file holding ten full slots, each as the menu window
-// does it: the file is read, changed in memory and written back whole. Beside them, the same
-// save done the way a per-key INI writer does it, rewriting the whole file for every key.
+// does it: the file is read, changed in memory and written back whole. The save runs in turns
+// with its yardstick, one raw atomic write of the same bytes into the same folder (write,
+// flush to disk, rename), which no way of saving can beat. Beside them, the same save done
+// the way a per-key INI writer does it, rewriting the whole file for every key.
 #include "SaveGame.h"
 #include "Win1252.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <stdexcept>
 #include <vector>
 
@@ -65,15 +74,78 @@ public:
     QString path;
 };
 
+using Clock = std::chrono::steady_clock;
+
+template <class Work>
+double Microseconds(const Work &work)
+{
+    const Clock::time_point begin = Clock::now();
+    work();
+    return std::chrono::duration<double, std::micro>(Clock::now() - begin).count();
+}
+
+double Median(std::vector<double> values)
+{
+    const auto middle = values.begin() + std::ptrdiff_t(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
+// The least any atomic save must do: the bytes into a new file beside the old one, flushed to
+// the disk, renamed over it.
+void WriteRawAtomically(const QString &path, const QByteArray &bytes)
+{
+    const QByteArray target = QFile::encodeName(path);
+    const QByteArray written = target + ".new";
+    const int descriptor = ::open(written.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    bool done = descriptor >= 0 && ::write(descriptor, bytes.constData(), std::size_t(bytes.size())) == bytes.size()
+                && ::fsync(descriptor) == 0;
+    done = descriptor >= 0 && ::close(descriptor) == 0 && done;
+    if (!done || std::rename(written.constData(), target.constData()) != 0)
+        throw std::runtime_error("the raw atomic write failed");
+}
+
+void SaveSlotFive(const FullFile &fixture)
+{
+    IniDocument file;
+    file.load(fixture.path);
+    SaveSlot(file, SlotSection(5), fixture.state, u"Tallennus 5"_s);
+    if (!file.save(fixture.path))
+        throw std::runtime_error("the save failed");
+}
+
+// The reported time is the save's; the counters are the medians of both and their ratio. The
+// two take turns at going first, so that a busy moment of the disk falls on both.
 void SaveOneSlot(benchmark::State &run)
 {
     FullFile fixture;
+    // A save moves the slot's list sections to the end of the file; from then on it writes
+    // the same bytes every time, and the yardstick writes those.
+    SaveSlotFive(fixture);
+    IniDocument saved;
+    saved.load(fixture.path);
+    const QByteArray bytes = saved.serialize();
+    std::vector<double> saves;
+    std::vector<double> rawWrites;
+    const auto save = [&] { saves.push_back(Microseconds([&] { SaveSlotFive(fixture); })); };
+    const auto rawWrite = [&] { rawWrites.push_back(Microseconds([&] { WriteRawAtomically(fixture.path, bytes); })); };
+    bool saveFirst = false;
     for (auto _ : run) {
-        IniDocument file;
-        file.load(fixture.path);
-        SaveSlot(file, SlotSection(5), fixture.state, u"Tallennus 5"_s);
-        benchmark::DoNotOptimize(file.save(fixture.path));
+        if (saveFirst)
+            save();
+        rawWrite();
+        if (!saveFirst)
+            save();
+        run.SetIterationTime(saves.back() / 1e6);
+        saveFirst = !saveFirst;
     }
+    QFile written(fixture.path);
+    if (!written.open(QIODevice::ReadOnly) || written.readAll() != bytes)
+        run.SkipWithError("the save wrote other bytes than its yardstick");
+    run.counters["save_us"] = Median(saves);
+    run.counters["raw_write_us"] = Median(rawWrites);
+    run.counters["save_ratio"] = Median(saves) / Median(rawWrites);
+    run.counters["fileBytes"] = double(bytes.size());
 }
 
 // The same save without the disk: what the program itself spends, apart from the write and
@@ -165,7 +237,7 @@ void SaveOneSlotRewritingPerKey(benchmark::State &run)
 
 } // namespace
 
-BENCHMARK(SaveOneSlot)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SaveOneSlot)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(SaveOneSlotInMemory)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LoadOneSlot)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ListAllSlots)->Unit(benchmark::kMicrosecond);

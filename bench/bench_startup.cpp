@@ -1,8 +1,10 @@
-// The game's start-up beside a bare Qt window of the town's size: the time from the start of
-// the process to its first window being mapped, and its peak memory at that moment. A bare
-// Qt Widgets program is the floor; the ratios say what the game adds on top of it.
+// The game's start-up beside a bare Qt window of the town's size with one line of text in the
+// game's font: the time from the start of the process to its first window being mapped, and
+// its peak memory at that moment. The bare window pays what every Qt window with text pays;
+// the ratios say what the game adds on top of it. The same window without text, the floor of
+// any Qt window, is the second figure.
 //
-// Both programs take turns within one run, each in a real X server with settings and drive
+// The programs take turns within one run, each in a real X server with settings and drive
 // folders of its own, and are killed once their window is mapped. Without a DISPLAY the
 // benchmark runs itself under xvfb-run.
 #include <QFile>
@@ -40,12 +42,20 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-const std::string GameProgram = RILMAVOS_GAME;
-const std::string BareWindowProgram = RILMAVOS_BARE_WINDOW;
+// A program and what it is started with.
+struct Command
+{
+    std::string program;
+    std::vector<std::string> arguments;
+};
+
+const Command Game{RILMAVOS_GAME, {}};
+const Command BareWindow{RILMAVOS_BARE_WINDOW, {}};
+const Command EmptyWindow{RILMAVOS_BARE_WINDOW, {"empty"}};
 // Players run a Release build without sanitizers; any other build starts at another speed.
 constexpr bool PlayerBuild = RILMAVOS_PLAYER_BUILD;
 
-constexpr int PairsMeasured = 25;
+constexpr int RoundsMeasured = 25;
 // A sanitizer build starts many times slower; only a real hang should run into this.
 constexpr auto StartTimeout = std::chrono::seconds(60);
 constexpr auto ChildCheckInterval = std::chrono::milliseconds(50);
@@ -95,10 +105,12 @@ std::vector<std::string> ChildEnvironment(const QTemporaryDir &home)
 class Child
 {
 public:
-    Child(const std::string &program, const QTemporaryDir &home)
-        : m_program(program)
+    Child(const Command &command, const QTemporaryDir &home)
+        : m_program(command.program)
     {
+        const std::string &program = command.program;
         std::vector<std::string> arguments{program};
+        arguments.insert(arguments.end(), command.arguments.begin(), command.arguments.end());
         std::vector<std::string> environment = ChildEnvironment(home);
         posix_spawn_file_actions_t silenced;
         posix_spawn_file_actions_init(&silenced);
@@ -228,7 +240,7 @@ MapWatcher &Watcher()
     throw std::runtime_error("no VmHWM for a started program");
 }
 
-Start StartOnce(MapWatcher &watcher, const std::string &program)
+Start StartOnce(MapWatcher &watcher, const Command &program)
 {
     const QTemporaryDir home;
     if (!home.isValid())
@@ -260,8 +272,27 @@ struct Samples
     return *middle;
 }
 
-// Each program goes first in every other pair, so that neither gains from what the other
-// left in the caches, and a busy moment of the machine falls on both.
+struct Measured
+{
+    const Command &command;
+    Samples samples;
+};
+
+// The medians of one program, and their ratios to the yardstick's when it is not the yardstick.
+void Report(benchmark::State &run, const std::string &name, const Samples &samples, const Samples &yardstick)
+{
+    const double ms = Median(samples.milliseconds);
+    const double peak = Median(samples.peakMiB);
+    run.counters[name + "_ms"] = ms;
+    run.counters[name + "_peak_MiB"] = peak;
+    if (&samples != &yardstick) {
+        run.counters[name + "_time_ratio"] = ms / Median(yardstick.milliseconds);
+        run.counters[name + "_memory_ratio"] = peak / Median(yardstick.peakMiB);
+    }
+}
+
+// Each round starts the programs in an order turned by one from the last, so that none always
+// gains from what another left in the caches, and a busy moment of the machine falls on all.
 void StartUpToFirstWindow(benchmark::State &run)
 {
     try {
@@ -270,33 +301,26 @@ void StartUpToFirstWindow(benchmark::State &run)
             run.SkipWithError("the X screen is smaller than the 800 x 600 the game needs");
             return;
         }
-        // Unmeasured: brings both programs and their libraries into the page cache.
-        StartOnce(watcher, BareWindowProgram);
-        StartOnce(watcher, GameProgram);
+        std::array<Measured, 3> programs{{{Game, {}}, {BareWindow, {}}, {EmptyWindow, {}}}};
+        Samples &game = programs[0].samples;
+        const Samples &bare = programs[1].samples;
+        // Unmeasured: brings the programs and their libraries into the page cache.
+        for (const Measured &program : programs)
+            StartOnce(watcher, program.command);
 
-        Samples bare;
-        Samples game;
-        bool gameFirst = false;
+        std::size_t first = 0;
         for (auto _ : run) {
-            if (gameFirst)
-                game.Add(StartOnce(watcher, GameProgram));
-            bare.Add(StartOnce(watcher, BareWindowProgram));
-            if (!gameFirst)
-                game.Add(StartOnce(watcher, GameProgram));
+            for (std::size_t turn = 0; turn < programs.size(); ++turn) {
+                Measured &program = programs[(first + turn) % programs.size()];
+                program.samples.Add(StartOnce(watcher, program.command));
+            }
             run.SetIterationTime(game.milliseconds.back() / 1000);
-            gameFirst = !gameFirst;
+            first = (first + 1) % programs.size();
         }
 
-        const double bareMs = Median(bare.milliseconds);
-        const double gameMs = Median(game.milliseconds);
-        const double barePeak = Median(bare.peakMiB);
-        const double gamePeak = Median(game.peakMiB);
-        run.counters["bare_ms"] = bareMs;
-        run.counters["game_ms"] = gameMs;
-        run.counters["bare_peak_MiB"] = barePeak;
-        run.counters["game_peak_MiB"] = gamePeak;
-        run.counters["time_ratio"] = gameMs / bareMs;
-        run.counters["memory_ratio"] = gamePeak / barePeak;
+        Report(run, "game", game, bare);
+        Report(run, "bare", bare, bare);
+        Report(run, "empty", programs[2].samples, bare);
     } catch (const std::exception &error) {
         run.SkipWithError(error.what());
     }
@@ -313,8 +337,9 @@ void RunInOwnXServer(char **argv)
 
 } // namespace
 
-// The reported time is the game's own mean; the counters are the medians of both programs.
-BENCHMARK(StartUpToFirstWindow)->Iterations(PairsMeasured)->UseManualTime()->Unit(benchmark::kMillisecond);
+// The reported time is the game's own mean; the counters are the medians of each program, and
+// the game's and the empty window's ratios to the bare window with text.
+BENCHMARK(StartUpToFirstWindow)->Iterations(RoundsMeasured)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char *argv[])
 {

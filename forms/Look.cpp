@@ -21,6 +21,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace Look {
@@ -32,9 +34,16 @@ const QString GameFamily = u"Lucida Calligraphy"_s;
 const QString FreeFamily = u"Z003"_s;
 const QString FreeFontFile = u"/usr/share/fonts/opentype/urw-base35/Z003-MediumItalic.otf"_s;
 
+// The family the windows ask for; the application's look settles it once.
+QString &GameFace()
+{
+    static QString face = GameFamily;
+    return face;
+}
+
 QFont GameFont(int pixels)
 {
-    QFont font(GameFamily);
+    QFont font(GameFace());
     font.setPixelSize(pixels);
     font.setBold(true);
     return font;
@@ -109,15 +118,29 @@ private:
     TitleButtons m_buttons;
 };
 
+// Whether the font list holds a family, alone or as a family several foundries install
+// ("Z003 [urw]" and "Z003 [UKWN]"). Looked up in the list rather than asked with hasFamily,
+// which first resolves the name through fontconfig's aliases at the cost of a line of text.
+bool Listed(const QStringList &families, const QString &family)
+{
+    return std::ranges::any_of(families, [&family](const QString &listed) {
+        return listed.startsWith(family) && (listed.size() == family.size() || listed.sliced(family.size()).startsWith(u" ["));
+    });
+}
+
 } // namespace
 
 void InstallApplicationLook()
 {
-    // hasFamily also knows a family that several foundries install ("Z003 [urw]" and
-    // "Z003 [UKWN]" in the family list), so the font is not read again at every start.
-    if (!QFontDatabase::hasFamily(FreeFamily))
+    const QStringList families = QFontDatabase::families();
+    // Known under either name, the free font is not read again at every start.
+    if (!Listed(families, FreeFamily))
         QFontDatabase::addApplicationFont(FreeFontFile);
-    QFont::insertSubstitution(GameFamily, FreeFamily);
+    // The original face where it is installed, else the free one, named directly rather than
+    // through a substitution: a family that is missing sends the first text in it through a
+    // search of every installed font for a fallback before any substitute is tried.
+    if (!Listed(families, GameFamily))
+        GameFace() = FreeFamily;
     // The game's font is the application's, so that no widget first lays its text out in
     // another (a line edit does so in its constructor) and start-up loads one font, not two.
     // Qt's own message boxes, file dialogs, menus and tooltips keep the desktop's font.

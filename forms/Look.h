@@ -25,8 +25,8 @@ inline constexpr int PictureSize = ControlLook::PictureSize;
 
 enum class TitleButtons { SystemMenuAndMinimise, MinimiseOnly, None };
 
-// Makes "Lucida Calligraphy" resolve to the calligraphic font the set-up installs, and gives
-// every window the game's icon.
+// Sets the game's text in "Lucida Calligraphy", or where that is missing in the calligraphic
+// font the set-up installs, and gives every window the game's icon.
 void InstallApplicationLook();
 
 void SetUpWindow(QWidget &window, const QString &caption, QSize clientSize,

@@ -2,6 +2,8 @@
 
 #include "FastIntToChr.h"
 
+#include <QStringBuilder>
+
 #include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
@@ -16,19 +18,20 @@ constexpr SlotArray<QStringView> DefaultTyyppi{
 constexpr SlotArray<QStringView> DefaultNimi{
     u"", u"Soturi", u"Soturi", u"Sankari", u"Velho", u"Jousimies", u"", u""};
 
+// Built in one piece each: a save makes some three hundred of these names.
 QString SlotKey(QStringView name, int slot)
 {
-    return name.toString() + DigitToChar(slot);
+    return name % DigitToChar(slot);
 }
 
 QString NumberedKey(QStringView name, int number)
 {
-    return name.toString() + QString::number(number);
+    return name % QString::number(number);
 }
 
 QString ListSection(QStringView section, int k)
 {
-    return section.toString() + u'C' + QString::number(k);
+    return section % u'C' % QString::number(k);
 }
 
 // The casters' remembered spell and action kind: "ViimeksiTaika4", "ViimeksiH4" and so on.

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringBuilder>
 
 #include <algorithm>
 
@@ -54,22 +55,82 @@ QString Folded(QStringView name)
 }
 
 // Line breaks or NUL in a name or value would let it spill into lines of its own.
+bool IsLineBreak(QChar c)
+{
+    return c == u'\r' || c == u'\n' || c == QChar::Null;
+}
+
+bool HasLineBreak(QStringView text)
+{
+    return std::any_of(text.begin(), text.end(), IsLineBreak);
+}
+
 QString WithoutLineBreaks(QStringView text)
 {
     QString clean;
     clean.reserve(text.size());
     for (const QChar c : text)
-        if (c != u'\r' && c != u'\n' && c != QChar::Null)
+        if (!IsLineBreak(c))
             clean.append(c);
     return clean;
+}
+
+// Nearly every value is clean already, and then it is shared rather than copied.
+QString WithoutLineBreaks(const QString &text)
+{
+    return HasLineBreak(text) ? WithoutLineBreaks(QStringView(text)) : text;
+}
+
+// Sized by the file rather than by the limit: a buffer of the largest file we accept would
+// cost more than the rest of a save. What the size did not tell (a file that grew while we
+// read it, a device that reports none) is read on, up to one byte past the limit.
+QByteArray ReadAtMost(QFile &file, qint64 limit)
+{
+    const qint64 expected = std::min(file.size(), limit) + 1;
+    QByteArray bytes = file.read(expected);
+    if (bytes.size() == expected && expected <= limit)
+        bytes += file.read(limit + 1 - expected);
+    return bytes;
+}
+
+// A line from `begin`: its text without the CRs before its LF, and where the next one begins.
+struct RawLine
+{
+    QStringView content;
+    qsizetype next;
+};
+
+RawLine LineAt(QStringView text, qsizetype begin)
+{
+    qsizetype end = text.indexOf(u'\n', begin);
+    if (end < 0)
+        end = text.size();
+    QStringView content = text.sliced(begin, end - begin);
+    // Every CR before the LF: with LF endings a kept one would end the line on the next read.
+    while (content.endsWith(u'\r'))
+        content.chop(1);
+    return {content, end + 1};
+}
+
+// Whether the line ending at `at` (after its text and any CRs) ends as a save ends it.
+bool EndsAsSaved(QStringView text, qsizetype at, IniEncoding encoding)
+{
+    if (encoding == IniEncoding::Windows1252Crlf) {
+        if (at >= text.size() || text[at] != u'\r')
+            return false;
+        ++at;
+    }
+    return at < text.size() && text[at] == u'\n';
 }
 
 // The name of a "[name]" line, or nullopt for any other line.
 std::optional<QStringView> SectionName(QStringView line)
 {
-    const QStringView trimmed = TrimBlanks(line);
-    if (!trimmed.startsWith(u'['))
+    // Most lines are keys: they are told by their first character, before any trimming.
+    const auto first = std::find_if_not(line.begin(), line.end(), IsBlank);
+    if (first == line.end() || *first != u'[')
         return std::nullopt;
+    const QStringView trimmed = TrimBlanks(line);
     const qsizetype close = trimmed.indexOf(u']');
     if (close < 0)
         return std::nullopt;
@@ -160,7 +221,7 @@ bool IniDocument::load(const QString &filePath, QString *error)
     QFile file(filePath);
     QByteArray bytes;
     if (file.open(QIODevice::ReadOnly))
-        bytes = file.read(MaxFileSize + 1);
+        bytes = ReadAtMost(file, MaxFileSize);
     if (!file.isOpen() || file.error() != QFileDevice::NoError) {
         if (error)
             *error = u"Tiedostoa \"%1\" ei voitu lukea."_s.arg(shownPath);
@@ -189,32 +250,48 @@ void IniDocument::parse(QByteArrayView bytes)
         bytes = bytes.sliced(Utf8ByteOrderMark.size());
     m_text = m_encoding == IniEncoding::Utf8Lf ? QString::fromUtf8(bytes) : FromWin1252(bytes);
 
+    // Only the sections are found here; their lines are split when first looked into.
     const QStringView text(m_text);
     qsizetype begin = 0;
     while (begin < text.size()) {
-        qsizetype end = text.indexOf(u'\n', begin);
-        if (end < 0)
-            end = text.size();
-        QStringView content = text.sliced(begin, end - begin);
-        // Every CR before the LF: with LF endings a kept one would end the line on the next read.
-        while (content.endsWith(u'\r'))
-            content.chop(1);
-        const Line line{begin, content.size(), content.indexOf(u'='), QString()};
-        begin = end + 1;
-
-        if (const auto name = SectionName(content)) {
+        const RawLine line = LineAt(text, begin);
+        if (const auto name = SectionName(line.content)) {
+            m_sections.back().readEnd = begin;
             Section &section = m_sections.emplace_back();
-            section.header = line;
+            section.header = Line{begin, line.content.size(), -1, QString()};
             section.foldedName = Folded(*name);
+            section.readBegin = std::min(line.next, text.size());
             // The first of duplicated sections is the one that counts.
             m_sectionIndex.try_emplace(section.foldedName, qsizetype(m_sections.size()) - 1);
-            continue;
+        } else if (!EndsAsSaved(text, begin + line.content.size(), m_encoding)) {
+            m_sections.back().readAsSaved = false;
         }
-        Section &section = m_sections.back();
-        section.lines.push_back(line);
-        if (line.equalsAt >= 0)
-            section.lastKeyLine = qsizetype(section.lines.size()) - 1;
+        begin = line.next;
     }
+    m_sections.back().readEnd = text.size();
+}
+
+QStringView IniDocument::ending() const
+{
+    return m_encoding == IniEncoding::Utf8Lf ? u"\n" : u"\r\n";
+}
+
+IniDocument::Body &IniDocument::bodyOf(const Section &section) const
+{
+    if (!section.body) {
+        // Named in full: clang takes a nested struct with default member initialisers for one
+        // it cannot default-construct.
+        Body &body = section.body.emplace(Body{});
+        const QStringView text(m_text);
+        for (qsizetype begin = section.readBegin; begin < section.readEnd;) {
+            const RawLine line = LineAt(text, begin);
+            body.lines.push_back(Line{begin, line.content.size(), line.content.indexOf(u'='), QString()});
+            if (body.lines.back().equalsAt >= 0)
+                body.lastKeyLine = qsizetype(body.lines.size()) - 1;
+            begin = line.next;
+        }
+    }
+    return *section.body;
 }
 
 QStringView IniDocument::textOf(const Line &line) const
@@ -233,31 +310,67 @@ IniDocument::NameIndex &IniDocument::keyIndexOf(const Section &section) const
 {
     if (!section.keyIndex) {
         NameIndex &index = section.keyIndex.emplace();
-        for (qsizetype at = 0; at < qsizetype(section.lines.size()); ++at)
-            if (section.lines[at].equalsAt >= 0)
-                index.try_emplace(Folded(keyOf(section.lines[at])), at);
+        const std::vector<Line> &lines = bodyOf(section).lines;
+        for (qsizetype at = 0; at < qsizetype(lines.size()); ++at)
+            if (lines[at].equalsAt >= 0)
+                index.try_emplace(Folded(keyOf(lines[at])), at);
     }
     return *section.keyIndex;
 }
 
+// Encoded straight into the bytes. Lines as read that already end as we write them are
+// encoded together, a run of the text at a time: a save changes one slot of ten, and line by
+// line the rest would cost more than all the other work of a save.
 QByteArray IniDocument::serialize() const
 {
-    const QStringView ending = m_encoding == IniEncoding::Utf8Lf ? u"\n" : u"\r\n";
-    QString text;
-    text.reserve(m_text.size() + 1024);
+    const bool utf8 = m_encoding == IniEncoding::Utf8Lf;
+    const QStringView text(m_text);
+    QByteArray bytes;
+    bytes.reserve(m_text.size() + 1024);
+    const auto encode = [&](QStringView part) {
+        if (utf8)
+            bytes += part.toUtf8();
+        else
+            AppendWin1252(bytes, part);
+    };
+    qsizetype runBegin = 0;
+    qsizetype runEnd = 0;
+    const auto endRun = [&] {
+        encode(text.sliced(runBegin, runEnd - runBegin));
+        runBegin = runEnd;
+    };
+    const auto extendRun = [&](qsizetype begin, qsizetype end) {
+        if (begin != runEnd) {
+            endRun();
+            runBegin = begin;
+        }
+        runEnd = end;
+    };
     const auto append = [&](const Line &line) {
-        text += textOf(line);
-        text += ending;
+        const qsizetype lineEnd = line.begin + line.size;
+        if (line.written.isEmpty() && EndsAsSaved(text, lineEnd, m_encoding)) {
+            extendRun(line.begin, lineEnd + ending().size());
+            return;
+        }
+        endRun();
+        encode(textOf(line));
+        encode(ending());
     };
     for (const Section &section : m_sections) {
         if (section.erased)
             continue;
         if (&section != &m_sections.front())
             append(section.header);
-        for (const Line &line : section.lines)
+        if (!section.body && section.readAsSaved) {
+            if (section.readBegin < section.readEnd)
+                extendRun(section.readBegin, section.readEnd);
+            continue;
+        }
+        for (const Line &line : bodyOf(section).lines)
             append(line);
     }
-    return m_encoding == IniEncoding::Utf8Lf ? text.toUtf8() : ToWin1252(text);
+    endRun();
+    return bytes;
 }
 
 bool IniDocument::save(const QString &filePath, QString *error) const
@@ -298,7 +411,7 @@ const IniDocument::Line *IniDocument::findKey(QStringView section, QStringView k
         return nullptr;
     const NameIndex &index = keyIndexOf(*found);
     const auto line = index.find(Folded(key));
-    return line == index.end() ? nullptr : &found->lines[line->second];
+    return line == index.end() ? nullptr : &bodyOf(*found).lines[line->second];
 }
 
 // What a read gives is exactly what a write of it would store: blanks around it dropped,
@@ -307,7 +420,7 @@ QString IniDocument::valueOf(const Line &line) const
 {
     QStringView value = textOf(line).sliced(line.equalsAt + 1);
     QString clean;
-    if (value.contains(u'\r') || value.contains(QChar::Null)) {
+    if (HasLineBreak(value)) {
         clean = WithoutLineBreaks(value);
         value = clean;
     }
@@ -356,12 +469,13 @@ qint32 IniDocument::highestNumberedKey(QStringView section, QStringView prefix) 
 
 IniDocument::Section &IniDocument::sectionForWriting(QStringView section)
 {
-    const QString name = WithoutLineBreaks(section);
-    const auto [found, created] = m_sectionIndex.try_emplace(Folded(name), qsizetype(m_sections.size()));
+    if (HasLineBreak(section))
+        return sectionForWriting(WithoutLineBreaks(section));
+    const auto [found, created] = m_sectionIndex.try_emplace(Folded(section), qsizetype(m_sections.size()));
     if (!created)
         return m_sections[found->second];
     Section &added = m_sections.emplace_back();
-    added.header.written = u'[' + name + u']';
+    added.header.written = u'[' % section % u']';
     added.foldedName = found->first;
     return added;
 }
@@ -369,21 +483,24 @@ IniDocument::Section &IniDocument::sectionForWriting(QStringView section)
 void IniDocument::writeString(QStringView section, QStringView key, const QString &value)
 {
     Section &target = sectionForWriting(section);
-    const QString cleanKey = WithoutLineBreaks(key);
+    const QString cleanKey = WithoutLineBreaks(key.toString());
     const QString cleanValue = WithoutLineBreaks(value);
     NameIndex &index = keyIndexOf(target);
     const QString foldedKey = Folded(cleanKey);
     if (const auto found = index.find(foldedKey); found != index.end()) {
-        Line &line = target.lines[found->second];
-        const QString keptKey = keyOf(line).toString();
-        line.written = keptKey + u'=' + cleanValue;
-        line.equalsAt = keptKey.size();
+        Line &line = bodyOf(target).lines[found->second];
+        // The key as the file spells it; the view is read before the line's text is replaced.
+        const QStringView keptKey = keyOf(line);
+        const qsizetype keyLength = keptKey.size();
+        line.written = keptKey % u'=' % cleanValue;
+        line.equalsAt = keyLength;
         return;
     }
     // After the section's last key, so comments and blank lines that follow it stay below.
-    const qsizetype at = target.lastKeyLine + 1;
-    target.lines.insert(target.lines.begin() + at, Line{0, 0, cleanKey.size(), cleanKey + u'=' + cleanValue});
-    target.lastKeyLine = at;
+    Body &body = bodyOf(target);
+    const qsizetype at = body.lastKeyLine + 1;
+    body.lines.insert(body.lines.begin() + at, Line{0, 0, cleanKey.size(), cleanKey % u'=' % cleanValue});
+    body.lastKeyLine = at;
     index.try_emplace(foldedKey, at);
 }
 
@@ -406,7 +523,7 @@ void IniDocument::eraseSection(QStringView section)
         Section &candidate = m_sections[i];
         if (!candidate.erased && candidate.foldedName == folded) {
             candidate.erased = true;
-            candidate.lines = {};
+            candidate.body.reset();
             candidate.keyIndex.reset();
         }
     }

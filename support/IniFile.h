@@ -77,19 +77,31 @@ private:
         QString written;         // never empty when used: it always holds "[name]" or "key="
     };
     using NameIndex = std::unordered_map<QString, qsizetype>; // case-folded name -> position
+    struct Body
+    {
+        std::vector<Line> lines;
+        qsizetype lastKeyLine = -1; // where a new key goes after
+    };
+    // A section's lines as read stay one span of m_text until something looks into them: a
+    // save touches a dozen sections of a file that may hold a hundred, and the rest is
+    // written back as it was read.
     struct Section
     {
         Line header; // unused for the lines before the first section
         QString foldedName;
         bool erased = false;
-        std::vector<Line> lines;
-        qsizetype lastKeyLine = -1;             // where a new key goes after
+        qsizetype readBegin = 0; // the lines as read: m_text from readBegin up to readEnd
+        qsizetype readEnd = 0;
+        bool readAsSaved = true;                   // every line as read ends as serialize ends it
+        mutable std::optional<Body> body;          // split from the span on first use
         mutable std::optional<NameIndex> keyIndex; // folded key -> first line holding it; built on first use
     };
 
     [[nodiscard]] QStringView textOf(const Line &line) const;
     [[nodiscard]] QStringView keyOf(const Line &line) const;
     [[nodiscard]] QString valueOf(const Line &line) const;
+    [[nodiscard]] QStringView ending() const;
+    [[nodiscard]] Body &bodyOf(const Section &section) const;
     [[nodiscard]] NameIndex &keyIndexOf(const Section &section) const;
     [[nodiscard]] const Section *findSection(QStringView section) const;
     [[nodiscard]] Section &sectionForWriting(QStringView section);

@@ -4,6 +4,7 @@
 #include "PathMap.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLoggingCategory>
 #include <QPluginLoader>
 #include <QTimer>
@@ -39,10 +40,12 @@ private:
     bool m_told = false;
 };
 
-// The game's media module is installed next to the program, and built there.
+// The game's media module lies at the same place from the program in the build tree as once
+// installed; cleaned, the path in a warning names the real folder.
 std::unique_ptr<TMediaPlayer> LoadGameMediaPlayer()
 {
-    return LoadMediaPlayer(QCoreApplication::applicationDirPath() + u'/' + QStringLiteral(RILMAVOS_MEDIA_MODULE_FILE));
+    return LoadMediaPlayer(
+        QDir::cleanPath(QCoreApplication::applicationDirPath() + u'/' + QStringLiteral(RILMAVOS_MEDIA_MODULE_PATH)));
 }
 
 } // namespace

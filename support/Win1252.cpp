@@ -1,6 +1,7 @@
 #include "Win1252.h"
 
 #include <array>
+#include <string_view>
 
 namespace {
 
@@ -25,10 +26,36 @@ int ByteOf(char16_t c)
     return -1;
 }
 
+std::u16string_view Units(QStringView text)
+{
+    return {text.utf16(), std::size_t(text.size())};
+}
+
+// Outside 0x80..0x9F the code page is Latin-1, and nearly every file and text holds nothing
+// else. These checks have no branch in their loops, so the compiler makes vector code of them,
+// and the conversions then take Qt's and the compiler's vector paths too.
+bool IsLatin1Alike(QByteArrayView bytes)
+{
+    unsigned c1 = 0;
+    for (const char byte : bytes)
+        c1 |= unsigned(unsigned(static_cast<unsigned char>(byte)) - 0x80u < 0x20u);
+    return c1 == 0;
+}
+
+bool IsLatin1Alike(QStringView text)
+{
+    unsigned other = 0;
+    for (const char16_t u : Units(text))
+        other |= unsigned(u >= 0x100) | unsigned(unsigned(u) - 0x80u < 0x20u);
+    return other == 0;
+}
+
 } // namespace
 
 QString FromWin1252(QByteArrayView bytes)
 {
+    if (IsLatin1Alike(bytes))
+        return QString::fromLatin1(bytes);
     QString text(bytes.size(), Qt::Uninitialized);
     QChar *out = text.data();
     for (const char byte : bytes) {
@@ -40,13 +67,25 @@ QString FromWin1252(QByteArrayView bytes)
 
 QByteArray ToWin1252(QStringView text)
 {
-    QByteArray bytes(text.size(), Qt::Uninitialized);
-    char *out = bytes.data();
+    QByteArray bytes;
+    AppendWin1252(bytes, text);
+    return bytes;
+}
+
+void AppendWin1252(QByteArray &bytes, QStringView text)
+{
+    const qsizetype start = bytes.size();
+    bytes.resize(start + text.size());
+    char *out = bytes.data() + start;
+    if (IsLatin1Alike(text)) {
+        for (const char16_t u : Units(text))
+            *out++ = char(u);
+        return;
+    }
     for (const QChar c : text) {
         const int byte = ByteOf(c.unicode());
         *out++ = byte < 0 ? SubstituteByte : char(byte);
     }
-    return bytes;
 }
 
 bool IsWin1252Representable(QChar c)

@@ -178,6 +178,10 @@ void TestIniFile::writing_data()
     QTest::newRow("first of duplicated keys replaced")
         << Crlf("[A]\nk=1\nK=2\n") << QStringList{u"w|A|k|3"_s} << Crlf("[A]\nk=3\nK=2\n");
     QTest::newRow("into an empty file") << QByteArray() << QStringList{u"w|A|k|1"_s} << Crlf("[A]\nk=1\n");
+    // Lines as read are copied in runs; every run must still end each line as a save file does.
+    QTest::newRow("mixed endings around written lines")
+        << QByteArray("top\n[A]\r\nk=1\r\n; c\r\r\n\r\n[B]\nx=1\r\nz=\x80") << QStringList{u"w|A|k|2"_s, u"w|B|y|3"_s}
+        << Crlf("top\n[A]\nk=2\n; c\n\n[B]\nx=1\nz=\x80\ny=3\n");
     QTest::newRow("line breaks and NUL never reach the file")
         << QByteArray() << QStringList{u"w|A\r\n|k\n|x\r\n[B]\nevil=1\r"_s + QChar::Null + u"!"_s}
         << Crlf("[A]\nk=x[B]evil=1!\n");
