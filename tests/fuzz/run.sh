@@ -15,14 +15,14 @@ source=$(cd "$here/../.." && pwd)
 build=${RILMAVOS_FUZZ_BUILD:-$source/build-fuzz}
 
 # The targets, each with the longest input it is given: the INI reader alone on short
-# files, the slot rules on a save file that may hold ten full slots. A new target (the
-# duel's party loader is the next) gets its name in this list, its case below, a
-# fuzz_NAME.cpp and a line in CMakeLists.txt.
-targets="inifile savefile"
+# files, the slot rules and the duel's party loader on a save file that may hold ten full
+# slots. A new target gets its name in this list, its case below, a fuzz_NAME.cpp and a line
+# in CMakeLists.txt.
+targets="inifile savefile duelparty"
 max_len() {
     case $1 in
         inifile) echo 512 ;;
-        savefile) echo 65536 ;;
+        savefile | duelparty) echo 65536 ;;
     esac
 }
 
