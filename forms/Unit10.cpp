@@ -3,6 +3,7 @@
 #include "Campaign.h"
 #include "Look.h"
 #include "SettingsStore.h"
+#include "WholeAreaButton.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -38,9 +39,9 @@ void AddBevel(QWidget *parent, int y)
 
 TForm10::TForm10(Campaign &campaign)
     : TModalForm(u"Rilmavos-Asetukset"_s, {752, 495})
-    , CheckBox1(new QCheckBox(u"Näytä vihjeitä"_s, this))
-    , RadioButton1(new QRadioButton(u"On"_s, this))
-    , RadioButton2(new QRadioButton(u"Off"_s, this))
+    , CheckBox1(new TCheckBox(u"Näytä vihjeitä"_s, this))
+    , RadioButton1(new TRadioButton(u"On"_s, this))
+    , RadioButton2(new TRadioButton(u"Off"_s, this))
     , m_campaign(campaign)
 {
     setObjectName(u"Form10"_s);

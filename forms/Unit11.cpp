@@ -6,6 +6,7 @@
 #include "IniFile.h"
 #include "Look.h"
 #include "PathMap.h"
+#include "WholeAreaButton.h"
 #include "Win1252Validator.h"
 
 #include <QFrame>
@@ -91,7 +92,7 @@ void TForm11::CreateSlotColumn(int player)
     for (int k = 1; k <= SaveSlotCount; ++k) {
         const int y = 6 + (k - 1) * RowHeight;
         QRadioButton *&button = RadioButton[firstButton + k];
-        button = new QRadioButton(QString::number(k), panel);
+        button = new TRadioButton(QString::number(k), panel);
         button->setObjectName(u"RadioButton%1"_s.arg(firstButton + k));
         button->setGeometry(8, y, 56, RowHeight);
         QLabel *&label = Label[2 + firstButton + k];

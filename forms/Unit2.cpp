@@ -9,6 +9,7 @@
 #include "PathMap.h"
 #include "SaveGame.h"
 #include "SettingsStore.h"
+#include "WholeAreaButton.h"
 #include "Win1252Validator.h"
 
 #include <QLineEdit>
@@ -71,7 +72,7 @@ void TForm2::CreateSlotRows()
 {
     for (int n = 1; n <= SaveSlotCount; ++n) {
         const int y = (n - 1) * RowHeight;
-        RadioButton[n] = new QRadioButton(QString::number(n), this);
+        RadioButton[n] = new TRadioButton(QString::number(n), this);
         RadioButton[n]->setObjectName(u"RadioButton%1"_s.arg(n));
         RadioButton[n]->setLayoutDirection(Qt::RightToLeft); // caption left of the button
         RadioButton[n]->setGeometry(0, y, 50, RowHeight);

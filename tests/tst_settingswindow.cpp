@@ -204,7 +204,9 @@ void TestSettingsWindow::typedSettingsAreInForceAtOnce()
         Form10->Edit4->clear();
         QTest::keyClicks(Form10->Edit4, u"/m/t.wav"_s);
         QCOMPARE(campaign.settings().BattleTrack, u"/m/t.wav"_s); // before the window closes
-        QTest::mouseClick(Form10->CheckBox1, Qt::LeftButton);
+        // Anywhere in its box, past the end of its caption too.
+        const QPoint farRight(Form10->CheckBox1->width() - 2, Form10->CheckBox1->height() / 2);
+        QTest::mouseClick(Form10->CheckBox1, Qt::LeftButton, {}, farRight);
         QVERIFY(!campaign.settings().ShowHints);
         QVERIFY(SettingsStore().ReadAll().ShowHints); // stored only on closing
     });
