@@ -211,8 +211,7 @@ void Duel::StartDuel()
     }
     // A hand-edited negative life counts as fallen from the start.
     ClampHp();
-    for (int number = 1; number <= FighterNumbers; ++number)
-        PictureShown[number] = Fighter(number).Henki > 0;
+    ShowFighterPictures();
     MessageLine1.clear();
     MessageLine2.clear();
     CurrentFighter = 1;
@@ -229,6 +228,13 @@ void Duel::StartDuel()
     CheckDuelEnd();
     if (DuelOver)
         m_output.RequestClose();
+}
+
+void Duel::ShowFighterPictures()
+{
+    // Those standing now are shown with their bars for the whole duel, fallen or not.
+    for (int number = 1; number <= FighterNumbers; ++number)
+        PictureShown[number] = Fighter(number).Henki > 0;
 }
 
 void Duel::MoveActionPanel()
@@ -360,6 +366,11 @@ void Duel::SpinButton1UpClick()
 }
 
 void Duel::OminaisuudetClick(int number)
+{
+    ShowProperties(number);
+}
+
+void Duel::ShowProperties(int number)
 {
     AddLine(PropertyLine(number));
 }

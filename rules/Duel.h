@@ -128,6 +128,7 @@ public:
 
 private:
     // Turns
+    void ShowFighterPictures();
     void MoveActionPanel();
     void ShowFighterChoices();
     void EndTurn();
@@ -143,6 +144,7 @@ private:
     void ShowLatestMessages();
     void ShowHistoryAt(int position);
     void OminaisuudetClick(int number);
+    void ShowProperties(int number);
 
     // Actions
     void HyokkaysClick(int target);
