@@ -4,38 +4,14 @@
 // painting, offscreen. Reported per full turn cycle: every fighter and every enemy once.
 #include "Campaign.h"
 #include "ClickLabel.h"
-#include "ModalHost.h"
+#include "FightBench.h"
 #include "Unit4.h"
-
-#include <QApplication>
-
-#include <benchmark/benchmark.h>
 
 #include <functional>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// Message boxes are answered at once and the window's activation runs without a modal loop.
-class InstantHost final : public ModalHost
-{
-protected:
-    void RunModal(TModalForm &form) override
-    {
-        form.show();
-        RunActivationOf(form);
-    }
-    void RunMessage(QWidget *, const QString &) override {}
-    QString RunOpenFileDialog(QWidget *, const FileDialogRequest &) override { return {}; }
-    QString RunSaveFileDialog(QWidget *, const FileDialogRequest &) override { return {}; }
-};
-
-struct NoWindow final : FightOutput
-{
-    void ShowMessage(const QString &) override {}
-    void RequestClose() override {}
-};
 
 void GatherParty(Campaign &campaign)
 {
@@ -75,12 +51,6 @@ int PlayToTheEnd(const Battle &battle, const std::function<void(int)> &strike)
     return cycles;
 }
 
-void Report(benchmark::State &state, std::int64_t cycles)
-{
-    state.counters["per_cycle"] = benchmark::Counter(double(cycles), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["cycles_per_battle"] = double(cycles) / double(state.iterations());
-}
-
 void BattleEngineAlone(benchmark::State &state)
 {
     Campaign campaign;
@@ -99,7 +69,7 @@ void BattleEngineAlone(benchmark::State &state)
             battle.EnemyClick(slot);
         });
     }
-    Report(state, cycles);
+    ReportPer(state, "per_cycle", "cycles_per_battle", cycles);
 }
 
 void BattleThroughTheWindow(benchmark::State &state)
@@ -122,7 +92,7 @@ void BattleThroughTheWindow(benchmark::State &state)
         });
     }
     ModalHost::Install(nullptr);
-    Report(state, cycles);
+    ReportPer(state, "per_cycle", "cycles_per_battle", cycles);
 }
 
 } // namespace
@@ -132,10 +102,5 @@ BENCHMARK(BattleThroughTheWindow)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunOffscreen(argc, argv);
 }

@@ -4,39 +4,15 @@
 // painting, offscreen. Reported per hand-over: each time the turns pass to the other player.
 #include "Campaign.h"
 #include "ClickLabel.h"
-#include "ModalHost.h"
+#include "FightBench.h"
 #include "Random.h"
 #include "Unit12.h"
-
-#include <QApplication>
-
-#include <benchmark/benchmark.h>
 
 #include <functional>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// Message boxes are answered at once and the window's activation runs without a modal loop.
-class InstantHost final : public ModalHost
-{
-protected:
-    void RunModal(TModalForm &form) override
-    {
-        form.show();
-        RunActivationOf(form);
-    }
-    void RunMessage(QWidget *, const QString &) override {}
-    QString RunOpenFileDialog(QWidget *, const FileDialogRequest &) override { return {}; }
-    QString RunSaveFileDialog(QWidget *, const FileDialogRequest &) override { return {}; }
-};
-
-struct NoWindow final : FightOutput
-{
-    void ShowMessage(const QString &) override {}
-    void RequestClose() override {}
-};
 
 const QStringList Attacks{u"Normaali"_s, u"Multi Hit"_s, u"Whirling Death"_s};
 const QStringList Spells{u"Tulipallo"_s, u"Meteoriitti"_s, u"Parannus"_s, u"Sumu"_s};
@@ -85,13 +61,6 @@ int PlayToTheEnd(const Duel &duel, const std::function<void(int)> &click)
     return handOvers;
 }
 
-void Report(benchmark::State &state, std::int64_t handOvers)
-{
-    state.counters["per_hand_over"] =
-        benchmark::Counter(double(handOvers), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["hand_overs_per_duel"] = double(handOvers) / double(state.iterations());
-}
-
 // The duel re-seeds from the clock; here every duel starts from the same seed instead, so
 // each iteration plays the same duel.
 class FixedSeed final : public RandomSource
@@ -118,7 +87,7 @@ void DuelEngineAlone(benchmark::State &state)
         state.ResumeTiming();
         handOvers += PlayToTheEnd(duel, [&duel](int target) { duel.ImageClick(target); });
     }
-    Report(state, handOvers);
+    ReportPer(state, "per_hand_over", "hand_overs_per_duel", handOvers);
 }
 
 void DuelThroughTheWindow(benchmark::State &state)
@@ -142,7 +111,7 @@ void DuelThroughTheWindow(benchmark::State &state)
         });
     }
     ModalHost::Install(nullptr);
-    Report(state, handOvers);
+    ReportPer(state, "per_hand_over", "hand_overs_per_duel", handOvers);
 }
 
 } // namespace
@@ -152,10 +121,5 @@ BENCHMARK(DuelThroughTheWindow)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunOffscreen(argc, argv);
 }

@@ -166,12 +166,21 @@ struct BattleStart
     QStringView message;
 };
 
+// The difficulties, both included, at which the shop offers a potion.
+struct TasoRange
+{
+    quint8 from;
+    quint8 to;
+};
+// The healing potions are on every shelf, whatever a hand-edited save says the difficulty is.
+inline constexpr TasoRange EveryTaso{0, 255};
+
 struct ItemRow
 {
     QStringView name;
     // The shop's columns. The items found in battle are never offered: no Taso to buy them
     // at, no buying price, and a selling price of 0 that is shown but never paid.
-    std::optional<quint8> offeredFromTaso;
+    std::optional<TasoRange> offeredAt;
     qint32 buyPrice;
     qint32 salePrice;
     QStringView buyMessage;
@@ -186,17 +195,17 @@ struct ItemRow
 };
 
 inline constexpr EnumTable<Item, ItemRow> Items{{
-    {u"Parannuspullo", 1, 500, 350, u"Parannuspullo ostettu!", u"Parannuspullo myyty!",
+    {u"Parannuspullo", EveryTaso, 500, 350, u"Parannuspullo ostettu!", u"Parannuspullo myyty!",
      u"Parannuspullo antaa henkeä taistelun aikana. Se pystyy antamaan 10 HP:tä.",
      {Stat::Henki, 10}, u"Parannuspullo käytetty.", {}, {}},
-    {u"Iso parannuspullo", 1, 1500, 1150, u"Iso parannuspullo ostettu!", u"Iso parannuspullo myyty!",
+    {u"Iso parannuspullo", EveryTaso, 1500, 1150, u"Iso parannuspullo ostettu!", u"Iso parannuspullo myyty!",
      u"Iso parannuspullo antaa henkeä taistelun aikana. Se pystyy antamaan 20 HP:tä.",
      {Stat::Henki, 20}, u"Iso parannuspullo käytetty.", {}, {}},
-    {u"Suojauspullo", 2, 10000, 7500, u"Suojauspullo ostettu!", u"Suojauspullo myyty!",
+    {u"Suojauspullo", TasoRange{2, 3}, 10000, 7500, u"Suojauspullo ostettu!", u"Suojauspullo myyty!",
      u"Suojauspullo parantaa suojausta taistelun aikana. Se nostaa suojauksen tehoa kahdella(2), mutta "
      u"ei vaikuta enää taistelun jälkeen.",
      {Stat::Suojaus, 2}, u"Suojauspullo käytetty.", {}, {}},
-    {u"Voimapullo", 3, 15000, 12000, u"Voimapullo ostettu!", u"Voimapullo myyty!",
+    {u"Voimapullo", TasoRange{3, 3}, 15000, 12000, u"Voimapullo ostettu!", u"Voimapullo myyty!",
      u"Voimapullo parantaa voimaa taistelun aikana. Se nostaa hyökkäyksen tehoa kahdella(2), mutta ei "
      u"vaikuta enää taistelun jälkeen. Voimapullo ei vaikuta taikojen tehokkuuteen.",
      {Stat::Voima, 2}, u"Voimapullo käytetty.", {}, {}},

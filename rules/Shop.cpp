@@ -63,12 +63,8 @@ void Resurrect(GameState &state, int slot)
 
 bool IsOffered(Item item, quint8 taso)
 {
-    const std::optional<quint8> from = RowOf(item).offeredFromTaso;
-    if (!from)
-        return false;
-    // The healing potions are on every shelf; the dearer ones only at the difficulties named
-    // for them, not at a hand-edited one beyond.
-    return *from == 1 || (taso >= *from && taso <= HighestDifficulty);
+    const std::optional<TasoRange> range = RowOf(item).offeredAt;
+    return range && taso >= range->from && taso <= range->to;
 }
 
 QStringList PotionsOffered(quint8 taso)
@@ -82,7 +78,7 @@ QStringList PotionsOffered(quint8 taso)
 
 bool IsUnique(Item item)
 {
-    return !RowOf(item).offeredFromTaso;
+    return !RowOf(item).offeredAt;
 }
 
 BuyCheck CheckBuy(const GameState &state, Item item)

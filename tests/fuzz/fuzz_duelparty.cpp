@@ -2,21 +2,14 @@
 // read: hand-edited lives, strengths and lists must neither overflow nor read past a bound.
 // Aborts when a list grows beyond its cap or a turn goes to a fighter who cannot act.
 #include "Duel.h"
-#include "IniFile.h"
+#include "FuzzChecks.h"
 #include "SaveGame.h"
 
 #include <cstdint>
-#include <cstdlib>
 
 namespace {
 
 constexpr int DuelSteps = 200;
-
-void Require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 struct NoWindow final : FightOutput
 {

@@ -2,35 +2,14 @@
 // the input. Aborts when anything reads past its bounds, when what we write does not read back
 // the same, or when a written document and the file it saves to answer a read differently.
 // No save-slot rules: thousands of inputs a second.
-#include "IniFile.h"
+#include "FuzzChecks.h"
 #include "Win1252.h"
 
 #include <cstdint>
-#include <cstdlib>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-void Require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-IniDocument Reread(const IniDocument &document, IniEncoding encoding)
-{
-    IniDocument again(encoding);
-    again.parse(document.serialize());
-    return again;
-}
-
-// Whatever we write must come back unchanged through another read.
-void RequireStable(const IniDocument &document, IniEncoding encoding)
-{
-    const QByteArray once = document.serialize();
-    Require(Reread(document, encoding).serialize() == once);
-}
 
 // Names as the game writes them: letters and digits, here taken from the input's bytes.
 QString NameFrom(QByteArrayView bytes)

@@ -1,30 +1,15 @@
 // Feeds arbitrary bytes to the save-file reader and the slot loader, then saves a slot over
 // what was read. Aborts when anything reads past its bounds, when a list grows beyond its
 // cap, or when what we write does not read back the same.
+#include "FuzzChecks.h"
 #include "SaveGame.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-void Require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-// Whatever we write must come back unchanged through another read.
-void RequireStable(const IniDocument &document, IniEncoding encoding)
-{
-    const QByteArray once = document.serialize();
-    IniDocument again(encoding);
-    again.parse(once);
-    Require(again.serialize() == once);
-}
 
 void ExerciseSlots(IniDocument &document)
 {
