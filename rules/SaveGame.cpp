@@ -1,10 +1,12 @@
 #include "SaveGame.h"
 
-#include "FastIntToChr.h"
-
 #include <QStringBuilder>
+#include <QVarLengthArray>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <limits>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -18,16 +20,27 @@ constexpr SlotArray<QStringView> DefaultTyyppi{
 constexpr SlotArray<QStringView> DefaultNimi{
     u"", u"Soturi", u"Soturi", u"Sankari", u"Velho", u"Jousimies", u"", u""};
 
-// Built in one piece each: a save makes some three hundred of these names.
-QString SlotKey(QStringView name, int slot)
+// A key name and its number ("Henki3", "Line12"), built on the stack: a save makes some three
+// hundred of them, and a string on the heap for each cost more than writing the keys.
+class NumberedKey
 {
-    return name % DigitToChar(slot);
-}
+public:
+    NumberedKey(QStringView name, int number)
+    {
+        std::array<char, std::numeric_limits<int>::digits10 + 2> digits;
+        const char *end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
+        m_units.append(name.utf16(), name.size());
+        for (const char *digit = digits.data(); digit != end; ++digit)
+            m_units.append(char16_t(*digit));
+    }
+    operator QStringView() const
+    {
+        return QStringView(m_units.constData(), m_units.size());
+    }
 
-QString NumberedKey(QStringView name, int number)
-{
-    return name % QString::number(number);
-}
+private:
+    QVarLengthArray<char16_t, 32> m_units;
+};
 
 QString ListSection(QStringView section, int k)
 {
@@ -35,14 +48,14 @@ QString ListSection(QStringView section, int k)
 }
 
 // The casters' remembered spell and action kind: "ViimeksiTaika4", "ViimeksiH4" and so on.
-QString RememberedSpellKey(int casterSlot)
+NumberedKey RememberedSpellKey(int casterSlot)
 {
-    return SlotKey(u"ViimeksiTaika", casterSlot);
+    return NumberedKey(u"ViimeksiTaika", casterSlot);
 }
 
-QString WeaponLastKey(int casterSlot)
+NumberedKey WeaponLastKey(int casterSlot)
 {
-    return SlotKey(u"ViimeksiH", casterSlot);
+    return NumberedKey(u"ViimeksiH", casterSlot);
 }
 
 // A longer list could not be loaded back whole, so it is stored cut to what a load takes.
@@ -52,7 +65,7 @@ int StoredCount(const QStringList &list)
 }
 
 // Only the archers' slots 5 and 6 keep their shooting skill, as "Ampuminen1" and "Ampuminen2".
-std::optional<QString> ShootingKey(int slot)
+std::optional<NumberedKey> ShootingKey(int slot)
 {
     if (SlotRoles[slot].shootingSlot)
         return NumberedKey(u"Ampuminen", slot - 4);
@@ -62,19 +75,19 @@ std::optional<QString> ShootingKey(int slot)
 void SaveFighter(IniDocument &file, QStringView section, const GameState &state, int slot)
 {
     const TGameCharacter &hero = state.Heroes[slot];
-    file.writeInteger(section, SlotKey(u"Henki", slot), hero.Henki);
-    file.writeInteger(section, SlotKey(u"MaxHenki", slot), hero.MaxHenki);
-    file.writeInteger(section, SlotKey(u"Kokemus", slot), hero.Kokemus);
-    file.writeInteger(section, SlotKey(u"Voima", slot), hero.Voima);
-    file.writeInteger(section, SlotKey(u"Leveli", slot), hero.Leveli);
-    file.writeString(section, SlotKey(u"Tyyppi", slot), hero.Tyyppi);
-    file.writeInteger(section, SlotKey(u"Suojaus", slot), hero.Suojaus);
-    file.writeString(section, SlotKey(u"Viimeksi", slot), state.Viimeksi[slot]);
+    file.writeInteger(section, NumberedKey(u"Henki", slot), hero.Henki);
+    file.writeInteger(section, NumberedKey(u"MaxHenki", slot), hero.MaxHenki);
+    file.writeInteger(section, NumberedKey(u"Kokemus", slot), hero.Kokemus);
+    file.writeInteger(section, NumberedKey(u"Voima", slot), hero.Voima);
+    file.writeInteger(section, NumberedKey(u"Leveli", slot), hero.Leveli);
+    file.writeString(section, NumberedKey(u"Tyyppi", slot), hero.Tyyppi);
+    file.writeInteger(section, NumberedKey(u"Suojaus", slot), hero.Suojaus);
+    file.writeString(section, NumberedKey(u"Viimeksi", slot), state.Viimeksi[slot]);
     if (const auto key = ShootingKey(slot))
         file.writeInteger(section, *key, hero.Ampuminen);
 }
 
-quint16 ReadWord(const IniDocument &file, QStringView section, const QString &key)
+quint16 ReadWord(const IniDocument &file, QStringView section, QStringView key)
 {
     return static_cast<quint16>(file.readInteger(section, key, 0)); // the low 16 bits, on purpose
 }
@@ -83,7 +96,7 @@ quint16 ReadWord(const IniDocument &file, QStringView section, const QString &ke
 
 QString SlotSection(int number)
 {
-    return NumberedKey(u"Tallennus", number);
+    return u"Tallennus"_s + QString::number(number);
 }
 
 bool SlotExists(const IniDocument &file, QStringView section)
@@ -100,7 +113,7 @@ void SaveSlot(IniDocument &file, QStringView section, const GameState &state, co
     file.writeInteger(section, u"Rahat", state.Rahat);
     file.writeInteger(section, u"Taso", state.Taso);
     for (int slot = 1; slot <= SlotCount; ++slot)
-        file.writeString(section, SlotKey(u"Nimi", slot), state.NameEdits[slot]);
+        file.writeString(section, NumberedKey(u"Nimi", slot), state.NameEdits[slot]);
     for (int slot : CasterSlots)
         file.writeString(section, RememberedSpellKey(slot), state.ViimeksiTaika[slot]);
     for (int slot : CasterSlots)
@@ -121,16 +134,16 @@ void SaveSlot(IniDocument &file, QStringView section, const GameState &state, co
 TGameCharacter ReadFighter(const IniDocument &file, QStringView section, int slot, qint32 defaultMaxHenki)
 {
     TGameCharacter hero;
-    hero.Henki = file.readInteger(section, SlotKey(u"Henki", slot), 0);
-    hero.MaxHenki = file.readInteger(section, SlotKey(u"MaxHenki", slot), defaultMaxHenki);
-    hero.Kokemus = file.readInteger(section, SlotKey(u"Kokemus", slot), 0);
-    hero.Voima = ReadWord(file, section, SlotKey(u"Voima", slot));
+    hero.Henki = file.readInteger(section, NumberedKey(u"Henki", slot), 0);
+    hero.MaxHenki = file.readInteger(section, NumberedKey(u"MaxHenki", slot), defaultMaxHenki);
+    hero.Kokemus = file.readInteger(section, NumberedKey(u"Kokemus", slot), 0);
+    hero.Voima = ReadWord(file, section, NumberedKey(u"Voima", slot));
     if (const auto key = ShootingKey(slot))
         hero.Ampuminen = ReadWord(file, section, *key);
-    hero.Leveli = ReadWord(file, section, SlotKey(u"Leveli", slot));
-    hero.Suojaus = ReadWord(file, section, SlotKey(u"Suojaus", slot));
-    hero.SetTyyppi(file.readString(section, SlotKey(u"Tyyppi", slot), DefaultTyyppi[slot].toString()));
-    hero.Nimi = file.readString(section, SlotKey(u"Nimi", slot), DefaultNimi[slot].toString());
+    hero.Leveli = ReadWord(file, section, NumberedKey(u"Leveli", slot));
+    hero.Suojaus = ReadWord(file, section, NumberedKey(u"Suojaus", slot));
+    hero.SetTyyppi(file.readString(section, NumberedKey(u"Tyyppi", slot), DefaultTyyppi[slot].toString()));
+    hero.Nimi = file.readString(section, NumberedKey(u"Nimi", slot), DefaultNimi[slot].toString());
     return hero;
 }
 
@@ -172,7 +185,7 @@ void LoadSlot(const IniDocument &file, QStringView section, GameState &state)
         state.NameEdits[slot] = hero.Nimi.left(HeroNameLength);
         hero.Nimi = state.Heroes[slot].Nimi; // refreshed from the edits by StoreHeroNames
         state.Heroes[slot] = hero;
-        state.Viimeksi[slot] = file.readString(section, SlotKey(u"Viimeksi", slot), QString());
+        state.Viimeksi[slot] = file.readString(section, NumberedKey(u"Viimeksi", slot), QString());
     }
     for (int slot : CasterSlots) {
         state.ViimeksiTaika[slot] = file.readString(section, RememberedSpellKey(slot), QString());

@@ -5,11 +5,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHashFunctions>
 #include <QSaveFile>
-#include <QStringBuilder>
 
 #include <algorithm>
-
+#include <charconv>
+#include <cstdint>
 #include <limits>
 
 using namespace Qt::Literals::StringLiterals;
@@ -18,12 +19,26 @@ namespace {
 
 constexpr QByteArrayView Utf8ByteOrderMark("\xEF\xBB\xBF");
 
-bool IsBlank(QChar c)
+// One code for bytes of the file and characters asked for: every character these rules look
+// at is ASCII, and a byte is taken unsigned so that no high byte passes for one.
+char16_t UnitOf(QChar c)
 {
-    return c == u' ' || c == u'\t';
+    return c.unicode();
 }
 
-QStringView TrimBlanks(QStringView text)
+char16_t UnitOf(char c)
+{
+    return static_cast<unsigned char>(c);
+}
+
+template <class Char>
+bool IsBlank(Char c)
+{
+    return UnitOf(c) == u' ' || UnitOf(c) == u'\t';
+}
+
+template <class View>
+View TrimBlanks(View text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -34,24 +49,100 @@ QStringView TrimBlanks(QStringView text)
     return text.sliced(begin, end - begin);
 }
 
-qsizetype LineCount(QByteArrayView bytes)
+template <class View>
+bool IsAscii(View text)
 {
-    return std::count(bytes.begin(), bytes.end(), '\n') + 1;
+    return std::all_of(text.begin(), text.end(), [](auto c) { return UnitOf(c) < 128; });
 }
 
-// Names are nearly always ASCII, and Qt's full case folding costs more than all the rest
-// of reading a file.
+// Without a branch: names are hashed and compared a character at a time.
+char16_t FoldedAscii(char16_t u)
+{
+    return char16_t(u | (unsigned(u - u'A') < 26u ? 0x20 : 0));
+}
+
+// Names are nearly always ASCII, and Qt's full case folding costs more than all the rest of
+// reading a file.
 QString Folded(QStringView name)
 {
+    if (!IsAscii(name))
+        return name.toString().toCaseFolded();
     QString folded(name.size(), Qt::Uninitialized);
-    QChar *out = folded.data();
-    for (const QChar c : name) {
-        const char16_t u = c.unicode();
-        if (u >= 128)
-            return name.toString().toCaseFolded();
-        *out++ = QChar(u >= u'A' && u <= u'Z' ? char16_t(u + (u'a' - u'A')) : u);
-    }
+    std::transform(name.begin(), name.end(), folded.begin(), [](QChar c) { return QChar(FoldedAscii(c.unicode())); });
     return folded;
+}
+
+// FNV-1a over the folded characters, from a seed drawn for each run so that no file can be
+// made of names that all fall on one place of an index, and mixed at the end so that the low
+// bits an index uses depend on every character. Names are short, and a call into a general
+// hash costs more than the hashing.
+class NameHasher
+{
+public:
+    void add(char16_t unit)
+    {
+        m_state = (m_state ^ unit) * 0x100000001b3ULL;
+    }
+    [[nodiscard]] std::size_t result() const
+    {
+        std::uint64_t mixed = m_state;
+        mixed = (mixed ^ (mixed >> 33)) * 0xff51afd7ed558ccdULL;
+        mixed = (mixed ^ (mixed >> 33)) * 0xc4ceb9fe1a85ec53ULL;
+        return std::size_t(mixed ^ (mixed >> 33));
+    }
+
+private:
+    std::uint64_t m_state = 0xcbf29ce484222325ULL ^ std::uint64_t(QHashSeed::globalSeed());
+};
+
+// Nothing when the name is not all ASCII.
+template <class View>
+std::optional<std::size_t> HashOfAscii(View name)
+{
+    NameHasher hasher;
+    for (const auto c : name) {
+        if (UnitOf(c) >= 128)
+            return std::nullopt;
+        hasher.add(FoldedAscii(UnitOf(c)));
+    }
+    return hasher.result();
+}
+
+std::size_t HashOfName(QStringView name)
+{
+    if (const auto hash = HashOfAscii(name))
+        return *hash;
+    NameHasher hasher;
+    for (const QChar c : Folded(name))
+        hasher.add(c.unicode());
+    return hasher.result();
+}
+
+template <class One, class Other>
+bool SameAscii(One one, Other other)
+{
+    return one.size() == other.size() && std::equal(one.begin(), one.end(), other.begin(), [](auto a, auto b) {
+               return FoldedAscii(UnitOf(a)) == FoldedAscii(UnitOf(b));
+           });
+}
+
+// Whether two names are the same, told in one pass while both are ASCII; nothing when either
+// is not, as full folding may then make names of other lengths the same.
+template <class One, class Other>
+std::optional<bool> SameIfAscii(One one, Other other)
+{
+    const qsizetype common = std::min(one.size(), other.size());
+    for (qsizetype at = 0; at < common; ++at) {
+        const char16_t a = UnitOf(one[at]);
+        const char16_t b = UnitOf(other[at]);
+        if ((a | b) >= 128)
+            return std::nullopt;
+        if (FoldedAscii(a) != FoldedAscii(b))
+            return false;
+    }
+    if (one.size() != other.size() && !(IsAscii(one) && IsAscii(other)))
+        return std::nullopt;
+    return one.size() == other.size();
 }
 
 // Line breaks or NUL in a name or value would let it spill into lines of its own.
@@ -75,10 +166,11 @@ QString WithoutLineBreaks(QStringView text)
     return clean;
 }
 
-// Nearly every value is clean already, and then it is shared rather than copied.
-QString WithoutLineBreaks(const QString &text)
+// Whether a file of these bytes would hold more lines than we read. Counted only when it
+// could: a line takes at least its ending, so a smaller file cannot.
+bool HasTooManyLines(QByteArrayView bytes, qsizetype limit)
 {
-    return HasLineBreak(text) ? WithoutLineBreaks(QStringView(text)) : text;
+    return bytes.size() >= limit && std::count(bytes.begin(), bytes.end(), '\n') + 1 > limit;
 }
 
 // Sized by the file rather than by the limit: a buffer of the largest file we accept would
@@ -96,50 +188,90 @@ QByteArray ReadAtMost(QFile &file, qint64 limit)
 // A line from `begin`: its text without the CRs before its LF, and where the next one begins.
 struct RawLine
 {
-    QStringView content;
+    QByteArrayView content;
     qsizetype next;
 };
 
-RawLine LineAt(QStringView text, qsizetype begin)
+RawLine LineAt(QByteArrayView text, qsizetype begin)
 {
-    qsizetype end = text.indexOf(u'\n', begin);
+    qsizetype end = text.indexOf('\n', begin);
     if (end < 0)
         end = text.size();
-    QStringView content = text.sliced(begin, end - begin);
+    QByteArrayView content = text.sliced(begin, end - begin);
     // Every CR before the LF: with LF endings a kept one would end the line on the next read.
-    while (content.endsWith(u'\r'))
+    while (content.endsWith('\r'))
         content.chop(1);
     return {content, end + 1};
 }
 
 // Whether the line ending at `at` (after its text and any CRs) ends as a save ends it.
-bool EndsAsSaved(QStringView text, qsizetype at, IniEncoding encoding)
+bool EndsAsSaved(QByteArrayView text, qsizetype at, IniEncoding encoding)
 {
     if (encoding == IniEncoding::Windows1252Crlf) {
-        if (at >= text.size() || text[at] != u'\r')
+        if (at >= text.size() || text[at] != '\r')
             return false;
         ++at;
     }
-    return at < text.size() && text[at] == u'\n';
+    return at < text.size() && text[at] == '\n';
 }
 
 // The name of a "[name]" line, or nullopt for any other line.
-std::optional<QStringView> SectionName(QStringView line)
+std::optional<QByteArrayView> SectionName(QByteArrayView line)
 {
     // Most lines are keys: they are told by their first character, before any trimming.
-    const auto first = std::find_if_not(line.begin(), line.end(), IsBlank);
-    if (first == line.end() || *first != u'[')
+    const auto first = std::find_if_not(line.begin(), line.end(), IsBlank<char>);
+    if (first == line.end() || *first != '[')
         return std::nullopt;
-    const QStringView trimmed = TrimBlanks(line);
-    const qsizetype close = trimmed.indexOf(u']');
+    const QByteArrayView trimmed = TrimBlanks(line);
+    const qsizetype close = trimmed.indexOf(']');
     if (close < 0)
         return std::nullopt;
     return TrimBlanks(trimmed.sliced(1, close - 1));
 }
 
-int DigitValue(QChar c, int base)
+// Whether every line ends as a save ends it, the last one included: nearly every file does,
+// and then only the lines that may be sections' headers need a look. Byte-wide and without a
+// branch in its loops, so that the compiler makes vector code of them.
+bool AllEndAsSaved(QByteArrayView text, IniEncoding encoding)
 {
-    const char16_t u = c.unicode();
+    if (text.isEmpty())
+        return true;
+    if (text.back() != '\n')
+        return false;
+    const auto *bytes = reinterpret_cast<const unsigned char *>(text.data());
+    const qsizetype size = text.size();
+    unsigned char bad = 0;
+    if (encoding == IniEncoding::Utf8Lf) {
+        for (qsizetype at = 1; at < size; ++at)
+            bad |= (bytes[at] == '\n') & (bytes[at - 1] == '\r');
+        return bad == 0;
+    }
+    // Each LF after exactly one CR.
+    bad = (bytes[0] == '\n') | (size > 1 && bytes[1] == '\n' && bytes[0] != '\r');
+    for (qsizetype at = 2; at < size; ++at)
+        bad |= (bytes[at] == '\n') & ((bytes[at - 1] != '\r') | (bytes[at - 2] == '\r'));
+    return bad == 0;
+}
+
+// The beginning of the first line from `begin` (itself a line's beginning) whose first
+// character after any blanks is '[', or the end of the text.
+qsizetype NextBracketLine(QByteArrayView text, qsizetype begin)
+{
+    for (;;) {
+        const qsizetype bracket = text.indexOf('[', begin);
+        if (bracket < 0)
+            return text.size();
+        qsizetype lineBegin = bracket;
+        while (lineBegin > begin && IsBlank(text[lineBegin - 1]))
+            --lineBegin;
+        if (lineBegin == 0 || text[lineBegin - 1] == '\n')
+            return lineBegin;
+        begin = bracket + 1;
+    }
+}
+
+int DigitValue(char16_t u, int base)
+{
     int digit = base;
     if (u >= u'0' && u <= u'9')
         digit = u - u'0';
@@ -150,13 +282,14 @@ int DigitValue(QChar c, int base)
     return digit < base ? digit : -1;
 }
 
-std::optional<quint32> ParseDigits(QStringView digits, int base)
+template <class View>
+std::optional<quint32> ParseDigits(View digits, int base)
 {
     if (digits.isEmpty())
         return std::nullopt;
     quint64 value = 0;
-    for (const QChar c : digits) {
-        const int digit = DigitValue(c, base);
+    for (const auto c : digits) {
+        const int digit = DigitValue(UnitOf(c), base);
         if (digit < 0)
             return std::nullopt;
         value = value * quint64(base) + quint64(digit);
@@ -164,6 +297,21 @@ std::optional<quint32> ParseDigits(QStringView digits, int base)
             return std::nullopt;
     }
     return quint32(value);
+}
+
+// N of a key named prefix+N, N in plain decimal; "Line01" is not the key "Line1".
+template <class Key>
+std::optional<qint32> NumberAfter(QStringView foldedPrefix, Key key)
+{
+    if (!SameAscii(key.first(std::min(key.size(), foldedPrefix.size())), foldedPrefix))
+        return std::nullopt;
+    const Key digits = key.sliced(foldedPrefix.size());
+    if (!digits.isEmpty() && UnitOf(digits.front()) == u'0')
+        return std::nullopt;
+    const auto number = ParseDigits(digits, 10);
+    if (!number || *number > quint32(std::numeric_limits<qint32>::max()))
+        return std::nullopt;
+    return qint32(*number);
 }
 
 } // namespace
@@ -198,6 +346,55 @@ std::optional<qint32> ParseIniInteger(QStringView text)
     return qint32(quint32(quint64(negative ? -value : value)));
 }
 
+void IniDocument::NameIndex::clear()
+{
+    m_slots.clear();
+    m_count = 0;
+}
+
+void IniDocument::NameIndex::reserve(qsizetype count)
+{
+    std::size_t size = 16;
+    while (size < std::size_t(count) * 2)
+        size *= 2;
+    if (size <= m_slots.size())
+        return;
+    std::vector<Entry> old(size);
+    old.swap(m_slots);
+    for (const Entry &entry : old)
+        if (entry.named >= 0)
+            place(entry);
+}
+
+void IniDocument::NameIndex::place(const Entry &entry)
+{
+    const std::size_t mask = m_slots.size() - 1;
+    std::size_t at = entry.hash & mask;
+    while (m_slots[at].named >= 0)
+        at = (at + 1) & mask;
+    m_slots[at] = entry;
+}
+
+// Ends: the index is never more than half full, so a free place ends every run.
+template <class SameName>
+IniDocument::NameIndex::Entry *IniDocument::NameIndex::find(std::size_t hash, const SameName &sameName) const
+{
+    if (m_slots.empty())
+        return nullptr;
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t at = hash & mask; m_slots[at].named >= 0; at = (at + 1) & mask)
+        if (m_slots[at].hash == hash && sameName(m_slots[at].named))
+            return const_cast<Entry *>(&m_slots[at]);
+    return nullptr;
+}
+
+void IniDocument::NameIndex::insert(std::size_t hash, qsizetype position)
+{
+    reserve(m_count + 1);
+    place(Entry{hash, position, position});
+    ++m_count;
+}
+
 IniDocument::IniDocument(IniEncoding encoding)
     : m_encoding(encoding)
 {
@@ -206,23 +403,27 @@ IniDocument::IniDocument(IniEncoding encoding)
 
 void IniDocument::clear()
 {
-    m_text.clear();
+    m_bytes.clear();
+    m_written.clear();
     m_sections.clear();
     m_sections.emplace_back();
     m_sectionIndex.clear();
+    m_lastWritten = {};
 }
 
 bool IniDocument::load(const QString &filePath, QString *error)
 {
     clear();
-    if (!QFileInfo::exists(filePath))
-        return true;
     const QString shownPath = QDir::toNativeSeparators(filePath);
     QFile file(filePath);
     QByteArray bytes;
     if (file.open(QIODevice::ReadOnly))
         bytes = ReadAtMost(file, MaxFileSize);
     if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+        // Asked only now: a missing file is no error, and asking before every read costs a
+        // look at the disk that nearly always finds the file there.
+        if (!file.isOpen() && !QFileInfo::exists(filePath))
+            return true;
         if (error)
             *error = u"Tiedostoa \"%1\" ei voitu lukea."_s.arg(shownPath);
         return false;
@@ -233,36 +434,47 @@ bool IniDocument::load(const QString &filePath, QString *error)
                 MaxFileSize / (1024 * 1024));
         return false;
     }
-    if (LineCount(bytes) > MaxLineCount) {
+    if (HasTooManyLines(bytes, MaxLineCount)) {
         if (error)
             *error = u"Tiedostoa \"%1\" ei voitu lukea: siinä on yli %2 riviä."_s.arg(shownPath).arg(MaxLineCount);
         return false;
     }
-    parse(bytes);
+    take(std::move(bytes));
     return true;
 }
 
 void IniDocument::parse(QByteArrayView bytes)
 {
+    take(bytes.toByteArray());
+}
+
+// Only the sections are found here; their lines are split when first looked into, and are
+// decoded only when read.
+void IniDocument::take(QByteArray bytes)
+{
     clear();
     // All of them: one left behind would read as text and be taken for a mark on the next load.
-    while (bytes.startsWith(Utf8ByteOrderMark))
-        bytes = bytes.sliced(Utf8ByteOrderMark.size());
-    m_text = m_encoding == IniEncoding::Utf8Lf ? QString::fromUtf8(bytes) : FromWin1252(bytes);
+    qsizetype marks = 0;
+    while (QByteArrayView(bytes).sliced(marks).startsWith(Utf8ByteOrderMark))
+        marks += Utf8ByteOrderMark.size();
+    m_bytes = std::move(bytes);
+    m_bytes.remove(0, marks);
 
-    // Only the sections are found here; their lines are split when first looked into.
-    const QStringView text(m_text);
+    const QByteArrayView text(m_bytes);
+    const Span whole{0, text.size(), false};
+    const bool allEndAsSaved = AllEndAsSaved(text, m_encoding);
     qsizetype begin = 0;
     while (begin < text.size()) {
+        if (allEndAsSaved) {
+            begin = NextBracketLine(text, begin);
+            if (begin == text.size())
+                break;
+        }
         const RawLine line = LineAt(text, begin);
         if (const auto name = SectionName(line.content)) {
             m_sections.back().readEnd = begin;
-            Section &section = m_sections.emplace_back();
-            section.header = Line{begin, line.content.size(), -1, QString()};
-            section.foldedName = Folded(*name);
+            Section &section = addSection(Span{begin, line.content.size(), false}, spanOf(*name, whole));
             section.readBegin = std::min(line.next, text.size());
-            // The first of duplicated sections is the one that counts.
-            m_sectionIndex.try_emplace(section.foldedName, qsizetype(m_sections.size()) - 1);
         } else if (!EndsAsSaved(text, begin + line.content.size(), m_encoding)) {
             m_sections.back().readAsSaved = false;
         }
@@ -271,9 +483,54 @@ void IniDocument::parse(QByteArrayView bytes)
     m_sections.back().readEnd = text.size();
 }
 
-QStringView IniDocument::ending() const
+QByteArrayView IniDocument::bytesOf(const Span &span) const
 {
-    return m_encoding == IniEncoding::Utf8Lf ? u"\n" : u"\r\n";
+    return QByteArrayView(span.written ? m_written : m_bytes).sliced(span.begin, span.size);
+}
+
+// `part` must lie within the text of `within`.
+IniDocument::Span IniDocument::spanOf(QByteArrayView part, const Span &within) const
+{
+    return Span{within.begin + (part.data() - bytesOf(within).data()), part.size(), within.written};
+}
+
+QString IniDocument::decoded(QByteArrayView bytes) const
+{
+    return m_encoding == IniEncoding::Utf8Lf ? QString::fromUtf8(bytes) : FromWin1252(bytes);
+}
+
+void IniDocument::appendEncoded(QByteArray &bytes, QStringView text) const
+{
+    if (m_encoding == IniEncoding::Utf8Lf)
+        bytes += text.toUtf8();
+    else
+        AppendWin1252(bytes, text);
+}
+
+std::size_t IniDocument::hashOf(QByteArrayView name) const
+{
+    if (const auto hash = HashOfAscii(name))
+        return *hash;
+    return HashOfName(decoded(name));
+}
+
+bool IniDocument::sameName(QStringView asked, QByteArrayView held) const
+{
+    if (const auto same = SameIfAscii(asked, held))
+        return *same;
+    return Folded(asked) == Folded(decoded(held));
+}
+
+bool IniDocument::sameName(QByteArrayView one, QByteArrayView other) const
+{
+    if (const auto same = SameIfAscii(one, other))
+        return *same;
+    return Folded(decoded(one)) == Folded(decoded(other));
+}
+
+QByteArrayView IniDocument::ending() const
+{
+    return m_encoding == IniEncoding::Utf8Lf ? "\n" : "\r\n";
 }
 
 IniDocument::Body &IniDocument::bodyOf(const Section &section) const
@@ -282,10 +539,10 @@ IniDocument::Body &IniDocument::bodyOf(const Section &section) const
         // Named in full: clang takes a nested struct with default member initialisers for one
         // it cannot default-construct.
         Body &body = section.body.emplace(Body{});
-        const QStringView text(m_text);
+        const QByteArrayView text(m_bytes);
         for (qsizetype begin = section.readBegin; begin < section.readEnd;) {
             const RawLine line = LineAt(text, begin);
-            body.lines.push_back(Line{begin, line.content.size(), line.content.indexOf(u'='), QString()});
+            body.lines.push_back(Line{Span{begin, line.content.size(), false}, line.content.indexOf('=')});
             if (body.lines.back().equalsAt >= 0)
                 body.lastKeyLine = qsizetype(body.lines.size()) - 1;
             begin = line.next;
@@ -294,14 +551,9 @@ IniDocument::Body &IniDocument::bodyOf(const Section &section) const
     return *section.body;
 }
 
-QStringView IniDocument::textOf(const Line &line) const
+QByteArrayView IniDocument::keyOf(const Line &line) const
 {
-    return line.written.isEmpty() ? QStringView(m_text).sliced(line.begin, line.size) : QStringView(line.written);
-}
-
-QStringView IniDocument::keyOf(const Line &line) const
-{
-    return TrimBlanks(textOf(line).left(line.equalsAt));
+    return TrimBlanks(bytesOf(line.text).first(line.equalsAt));
 }
 
 // Built when a section is first looked into: a load or save touches a dozen sections of a
@@ -309,34 +561,33 @@ QStringView IniDocument::keyOf(const Line &line) const
 IniDocument::NameIndex &IniDocument::keyIndexOf(const Section &section) const
 {
     if (!section.keyIndex) {
-        NameIndex &index = section.keyIndex.emplace();
+        NameIndex &index = section.keyIndex.emplace(NameIndex{}); // named in full for clang, as above
         const std::vector<Line> &lines = bodyOf(section).lines;
-        for (qsizetype at = 0; at < qsizetype(lines.size()); ++at)
-            if (lines[at].equalsAt >= 0)
-                index.try_emplace(Folded(keyOf(lines[at])), at);
+        index.reserve(qsizetype(lines.size()));
+        for (qsizetype at = 0; at < qsizetype(lines.size()); ++at) {
+            if (lines[at].equalsAt < 0)
+                continue;
+            const QByteArrayView key = keyOf(lines[at]);
+            const std::size_t hash = hashOf(key);
+            // The first of duplicated keys is the one that counts.
+            if (!index.find(hash, [&](qsizetype named) { return sameName(key, keyOf(lines[named])); }))
+                index.insert(hash, at);
+        }
     }
     return *section.keyIndex;
 }
 
-// Encoded straight into the bytes. Lines as read that already end as we write them are
-// encoded together, a run of the text at a time: a save changes one slot of ten, and line by
-// line the rest would cost more than all the other work of a save.
-QByteArray IniDocument::serialize() const
+// Lines as read that already end as we write them are given in runs of the file's bytes: a
+// save changes one slot of ten, and line by line the rest would cost more than all the other
+// work of a save.
+template <class Put>
+void IniDocument::forEachPiece(const Put &put) const
 {
-    const bool utf8 = m_encoding == IniEncoding::Utf8Lf;
-    const QStringView text(m_text);
-    QByteArray bytes;
-    bytes.reserve(m_text.size() + 1024);
-    const auto encode = [&](QStringView part) {
-        if (utf8)
-            bytes += part.toUtf8();
-        else
-            AppendWin1252(bytes, part);
-    };
     qsizetype runBegin = 0;
     qsizetype runEnd = 0;
     const auto endRun = [&] {
-        encode(text.sliced(runBegin, runEnd - runBegin));
+        if (runBegin < runEnd)
+            put(QByteArrayView(m_bytes).sliced(runBegin, runEnd - runBegin));
         runBegin = runEnd;
     };
     const auto extendRun = [&](qsizetype begin, qsizetype end) {
@@ -346,30 +597,41 @@ QByteArray IniDocument::serialize() const
         }
         runEnd = end;
     };
-    const auto append = [&](const Line &line) {
+    const auto putLine = [&](const Span &line) {
         const qsizetype lineEnd = line.begin + line.size;
-        if (line.written.isEmpty() && EndsAsSaved(text, lineEnd, m_encoding)) {
+        if (!line.written && EndsAsSaved(m_bytes, lineEnd, m_encoding)) {
             extendRun(line.begin, lineEnd + ending().size());
             return;
         }
         endRun();
-        encode(textOf(line));
-        encode(ending());
+        put(bytesOf(line));
+        put(ending());
     };
     for (const Section &section : m_sections) {
         if (section.erased)
             continue;
         if (&section != &m_sections.front())
-            append(section.header);
+            putLine(section.header);
         if (!section.body && section.readAsSaved) {
             if (section.readBegin < section.readEnd)
                 extendRun(section.readBegin, section.readEnd);
             continue;
         }
         for (const Line &line : bodyOf(section).lines)
-            append(line);
+            putLine(line.text);
     }
     endRun();
+}
+
+// Measured first and then copied into place: appending piece by piece costs more than the
+// pieces themselves.
+QByteArray IniDocument::serialize() const
+{
+    qsizetype size = 0;
+    forEachPiece([&](QByteArrayView piece) { size += piece.size(); });
+    QByteArray bytes(size, Qt::Uninitialized);
+    char *out = bytes.data();
+    forEachPiece([&](QByteArrayView piece) { out = std::copy(piece.begin(), piece.end(), out); });
     return bytes;
 }
 
@@ -377,7 +639,7 @@ bool IniDocument::save(const QString &filePath, QString *error) const
 {
     const QByteArray bytes = serialize();
     const QString shownPath = QDir::toNativeSeparators(filePath);
-    if (bytes.size() > MaxFileSize || LineCount(bytes) > MaxLineCount) {
+    if (bytes.size() > MaxFileSize || HasTooManyLines(bytes, MaxLineCount)) {
         if (error)
             *error = u"Tiedostoon \"%1\" ei voitu kirjoittaa: siitä tulisi liian suuri luettavaksi."_s.arg(shownPath);
         return false;
@@ -393,10 +655,16 @@ bool IniDocument::save(const QString &filePath, QString *error) const
     return false;
 }
 
+IniDocument::NameIndex::Entry *IniDocument::findSectionEntry(QStringView section) const
+{
+    return m_sectionIndex.find(HashOfName(section),
+                               [&](qsizetype named) { return sameName(section, bytesOf(m_sections[named].name)); });
+}
+
 const IniDocument::Section *IniDocument::findSection(QStringView section) const
 {
-    const auto found = m_sectionIndex.find(Folded(section));
-    return found == m_sectionIndex.end() ? nullptr : &m_sections[found->second];
+    const NameIndex::Entry *entry = findSectionEntry(section);
+    return entry && entry->live >= 0 ? &m_sections[entry->live] : nullptr;
 }
 
 bool IniDocument::hasSection(QStringView section) const
@@ -409,16 +677,18 @@ const IniDocument::Line *IniDocument::findKey(QStringView section, QStringView k
     const Section *found = findSection(section);
     if (!found)
         return nullptr;
-    const NameIndex &index = keyIndexOf(*found);
-    const auto line = index.find(Folded(key));
-    return line == index.end() ? nullptr : &bodyOf(*found).lines[line->second];
+    const std::vector<Line> &lines = bodyOf(*found).lines;
+    const NameIndex::Entry *entry = keyIndexOf(*found).find(
+        HashOfName(key), [&](qsizetype named) { return sameName(key, keyOf(lines[named])); });
+    return entry ? &lines[entry->live] : nullptr;
 }
 
 // What a read gives is exactly what a write of it would store: blanks around it dropped,
 // no CR or NUL (a write strips them), and cut to the longest value we read.
 QString IniDocument::valueOf(const Line &line) const
 {
-    QStringView value = textOf(line).sliced(line.equalsAt + 1);
+    const QString text = decoded(bytesOf(line.text).sliced(line.equalsAt + 1));
+    QStringView value(text);
     QString clean;
     if (HasLineBreak(value)) {
         clean = WithoutLineBreaks(value);
@@ -454,77 +724,135 @@ qint32 IniDocument::highestNumberedKey(QStringView section, QStringView prefix) 
         return 0;
     const QString foldedPrefix = Folded(prefix);
     qint32 highest = 0;
-    for (const auto &[key, line] : keyIndexOf(*found)) {
-        if (!key.startsWith(foldedPrefix))
+    for (const Line &line : bodyOf(*found).lines) {
+        if (line.equalsAt < 0)
             continue;
-        const QStringView digits = QStringView(key).sliced(foldedPrefix.size());
-        if (digits.startsWith(u'0'))
-            continue; // "Line01" is not the key "Line1"
-        const auto number = ParseDigits(digits, 10);
-        if (number && *number <= quint32(std::numeric_limits<qint32>::max()))
-            highest = std::max(highest, qint32(*number));
+        const QByteArrayView key = keyOf(line);
+        const auto number = IsAscii(key) && IsAscii(prefix)
+                                ? NumberAfter(QStringView(foldedPrefix), key)
+                                : NumberAfter(QStringView(foldedPrefix), QStringView(Folded(decoded(key))));
+        highest = std::max(highest, number.value_or(0));
     }
     return highest;
+}
+
+IniDocument::Section &IniDocument::addSection(const Span &header, const Span &name)
+{
+    const qsizetype position = qsizetype(m_sections.size());
+    Section &section = m_sections.emplace_back();
+    section.header = header;
+    section.name = name;
+    const QByteArrayView bytes = bytesOf(name);
+    section.nameHash = hashOf(bytes);
+    NameIndex::Entry *entry = m_sectionIndex.find(
+        section.nameHash, [&](qsizetype named) { return sameName(bytes, bytesOf(m_sections[named].name)); });
+    if (!entry)
+        m_sectionIndex.insert(section.nameHash, position);
+    else if (entry->live < 0)
+        entry->live = position;
+    // Otherwise a duplicate: the first of them is the one that counts.
+    return section;
 }
 
 IniDocument::Section &IniDocument::sectionForWriting(QStringView section)
 {
     if (HasLineBreak(section))
         return sectionForWriting(WithoutLineBreaks(section));
-    const auto [found, created] = m_sectionIndex.try_emplace(Folded(section), qsizetype(m_sections.size()));
-    if (!created)
-        return m_sections[found->second];
-    Section &added = m_sections.emplace_back();
-    added.header.written = u'[' % section % u']';
-    added.foldedName = found->first;
-    return added;
+    // A save writes a hundred keys into one section, and a hundred more into a few others.
+    if (m_lastWritten.position >= 0 && !m_sections[m_lastWritten.position].erased && section == m_lastWritten.asked)
+        return m_sections[m_lastWritten.position];
+    m_lastWritten.asked = section.toString();
+    if (const NameIndex::Entry *entry = findSectionEntry(section); entry && entry->live >= 0) {
+        m_lastWritten.position = entry->live;
+        return m_sections[entry->live];
+    }
+    const qsizetype begin = m_written.size();
+    m_written += '[';
+    appendEncoded(m_written, section);
+    m_written += ']';
+    const Span header{begin, m_written.size() - begin, true};
+    m_lastWritten.position = qsizetype(m_sections.size());
+    return addSection(header, Span{begin + 1, header.size - 2, true});
+}
+
+// "key=value" onto the end of the written bytes: the key is there already from `begin`, the
+// value is put after it by `appendValue`.
+template <class AppendValue>
+IniDocument::Span IniDocument::finishLine(qsizetype begin, const AppendValue &appendValue)
+{
+    m_written += '=';
+    appendValue();
+    return Span{begin, m_written.size() - begin, true};
+}
+
+template <class AppendValue>
+void IniDocument::write(QStringView section, QStringView key, const AppendValue &appendValue)
+{
+    Section &target = sectionForWriting(section);
+    Body &body = bodyOf(target);
+    NameIndex &index = keyIndexOf(target);
+    const QString cleanedKey = HasLineBreak(key) ? WithoutLineBreaks(key) : QString();
+    const QStringView cleanKey = cleanedKey.isNull() ? key : QStringView(cleanedKey);
+    const std::size_t hash = HashOfName(cleanKey);
+    const NameIndex::Entry *found =
+        index.find(hash, [&](qsizetype named) { return sameName(cleanKey, keyOf(body.lines[named])); });
+    const qsizetype begin = m_written.size();
+    if (found) {
+        Line &line = body.lines[found->live];
+        // The key as the file spells it, copied by place: it may lie in the written bytes,
+        // which the copy itself moves.
+        const Span keptKey = spanOf(keyOf(line), line.text);
+        m_written.resize(begin + keptKey.size);
+        std::copy_n(bytesOf(keptKey).data(), keptKey.size, m_written.data() + begin);
+        line.text = finishLine(begin, appendValue);
+        line.equalsAt = keptKey.size;
+        return;
+    }
+    // After the section's last key, so comments and blank lines that follow it stay below.
+    appendEncoded(m_written, cleanKey);
+    const qsizetype keySize = m_written.size() - begin;
+    const qsizetype at = body.lastKeyLine + 1;
+    body.lines.insert(body.lines.begin() + at, Line{finishLine(begin, appendValue), keySize});
+    body.lastKeyLine = at;
+    // The hash of the name as asked is the hash of the name as held, the encoding being able
+    // to hold every character of a name the game writes.
+    index.insert(hash, at);
 }
 
 void IniDocument::writeString(QStringView section, QStringView key, const QString &value)
 {
-    Section &target = sectionForWriting(section);
-    const QString cleanKey = WithoutLineBreaks(key.toString());
-    const QString cleanValue = WithoutLineBreaks(value);
-    NameIndex &index = keyIndexOf(target);
-    const QString foldedKey = Folded(cleanKey);
-    if (const auto found = index.find(foldedKey); found != index.end()) {
-        Line &line = bodyOf(target).lines[found->second];
-        // The key as the file spells it; the view is read before the line's text is replaced.
-        const QStringView keptKey = keyOf(line);
-        const qsizetype keyLength = keptKey.size();
-        line.written = keptKey % u'=' % cleanValue;
-        line.equalsAt = keyLength;
-        return;
-    }
-    // After the section's last key, so comments and blank lines that follow it stay below.
-    Body &body = bodyOf(target);
-    const qsizetype at = body.lastKeyLine + 1;
-    body.lines.insert(body.lines.begin() + at, Line{0, 0, cleanKey.size(), cleanKey % u'=' % cleanValue});
-    body.lastKeyLine = at;
-    index.try_emplace(foldedKey, at);
+    write(section, key, [&] {
+        appendEncoded(m_written, HasLineBreak(value) ? QStringView(WithoutLineBreaks(value)) : QStringView(value));
+    });
 }
 
+// Digits straight into the written bytes: a save writes some two hundred numbers.
 void IniDocument::writeInteger(QStringView section, QStringView key, qint32 value)
 {
-    writeString(section, key, QString::number(value));
+    write(section, key, [&] {
+        char digits[std::numeric_limits<qint32>::digits10 + 2];
+        const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+        m_written.append(digits, end - digits);
+    });
 }
 
 void IniDocument::writeBool(QStringView section, QStringView key, bool value)
 {
-    writeString(section, key, value ? u"1"_s : u"0"_s);
+    write(section, key, [&] { m_written += value ? '1' : '0'; });
 }
 
 void IniDocument::eraseSection(QStringView section)
 {
-    const QString folded = Folded(section);
-    if (m_sectionIndex.erase(folded) == 0)
+    NameIndex::Entry *entry = findSectionEntry(section);
+    if (!entry || entry->live < 0)
         return;
-    for (qsizetype i = 1; i < qsizetype(m_sections.size()); ++i) {
-        Section &candidate = m_sections[i];
-        if (!candidate.erased && candidate.foldedName == folded) {
-            candidate.erased = true;
-            candidate.body.reset();
-            candidate.keyIndex.reset();
+    const QByteArrayView name = bytesOf(m_sections[entry->named].name);
+    for (auto candidate = m_sections.begin() + entry->live; candidate != m_sections.end(); ++candidate) {
+        if (!candidate->erased && candidate->nameHash == entry->hash && sameName(bytesOf(candidate->name), name)) {
+            candidate->erased = true;
+            candidate->body.reset();
+            candidate->keyIndex.reset();
         }
     }
+    entry->live = -1;
 }

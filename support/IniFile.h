@@ -2,12 +2,11 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QHashFunctions> // std::hash<QString>
 #include <QString>
 #include <QStringView>
 
+#include <cstddef>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 // Save files are Windows-1252 with CR LF, and follow the INI conventions for values;
@@ -24,6 +23,8 @@ enum class IniEncoding { Windows1252Crlf, Utf8Lf };
 // (the first matching section, the first matching key wins); values are raw text. Lines
 // this class does not understand are kept as they are, so a file loaded and saved unchanged
 // comes out byte for byte, apart from line endings (and a byte-order mark, which is dropped).
+// Names and values are held as the file will hold them: what is written is encoded at once,
+// so a character the encoding cannot hold reads back as it would from the saved file.
 // Reading builds a section's key index on first use, so one document is for one thread.
 class IniDocument
 {
@@ -68,48 +69,97 @@ public:
     void eraseSection(QStringView section);
 
 private:
-    // A line as read is a slice of m_text; a line we write holds its own text.
-    struct Line
+    // Where a piece of text is held: the file's bytes as read, or the bytes written since. Both
+    // only ever grow at their end, so a span stays good for the document's whole life.
+    struct Span
     {
         qsizetype begin = 0;
         qsizetype size = 0;
-        qsizetype equalsAt = -1; // the first '=' of a key line, counted from the line's start; else -1
-        QString written;         // never empty when used: it always holds "[name]" or "key="
+        bool written = false;
     };
-    using NameIndex = std::unordered_map<QString, qsizetype>; // case-folded name -> position
+    struct Line
+    {
+        Span text;               // without its line ending
+        qsizetype equalsAt = -1; // the first '=' of a key line, counted from the line's start; else -1
+    };
+    // Positions of sections or lines by a seeded hash of their case-folded names, one entry for
+    // each name; the names themselves stay in the text. Open addressing in one block: a save
+    // looks up some three hundred names, and a node for each would cost more than the lookups.
+    class NameIndex
+    {
+    public:
+        struct Entry
+        {
+            std::size_t hash = 0;
+            qsizetype named = -1; // whose name it is: the first section or line that had it
+            qsizetype live = -1;  // the first live section or line of that name; -1 when none is
+        };
+        void clear();
+        void reserve(qsizetype count);
+        template <class SameName>
+        [[nodiscard]] Entry *find(std::size_t hash, const SameName &sameName) const;
+        void insert(std::size_t hash, qsizetype position);
+
+    private:
+        void place(const Entry &entry);
+        std::vector<Entry> m_slots; // a power of two in size, at most half full; free: named < 0
+        qsizetype m_count = 0;
+    };
     struct Body
     {
         std::vector<Line> lines;
         qsizetype lastKeyLine = -1; // where a new key goes after
     };
-    // A section's lines as read stay one span of m_text until something looks into them: a
-    // save touches a dozen sections of a file that may hold a hundred, and the rest is
-    // written back as it was read.
+    // A section's lines as read stay one span of the file until something looks into them: a
+    // save touches a dozen sections of a file that may hold a hundred, and the rest is written
+    // back byte for byte as it was read.
     struct Section
     {
-        Line header; // unused for the lines before the first section
-        QString foldedName;
+        Span header; // unused for the lines before the first section
+        Span name;
+        std::size_t nameHash = 0;
         bool erased = false;
-        qsizetype readBegin = 0; // the lines as read: m_text from readBegin up to readEnd
+        qsizetype readBegin = 0; // the lines as read: m_bytes from readBegin up to readEnd
         qsizetype readEnd = 0;
         bool readAsSaved = true;                   // every line as read ends as serialize ends it
         mutable std::optional<Body> body;          // split from the span on first use
-        mutable std::optional<NameIndex> keyIndex; // folded key -> first line holding it; built on first use
+        mutable std::optional<NameIndex> keyIndex; // built on first use
     };
 
-    [[nodiscard]] QStringView textOf(const Line &line) const;
-    [[nodiscard]] QStringView keyOf(const Line &line) const;
+    void take(QByteArray bytes);
+    [[nodiscard]] QByteArrayView bytesOf(const Span &span) const;
+    [[nodiscard]] Span spanOf(QByteArrayView part, const Span &within) const;
+    [[nodiscard]] QString decoded(QByteArrayView bytes) const;
+    void appendEncoded(QByteArray &bytes, QStringView text) const;
+    [[nodiscard]] std::size_t hashOf(QByteArrayView name) const;
+    [[nodiscard]] bool sameName(QStringView asked, QByteArrayView held) const;
+    [[nodiscard]] bool sameName(QByteArrayView one, QByteArrayView other) const;
+    [[nodiscard]] QByteArrayView keyOf(const Line &line) const;
     [[nodiscard]] QString valueOf(const Line &line) const;
-    [[nodiscard]] QStringView ending() const;
+    [[nodiscard]] QByteArrayView ending() const;
+    template <class Put>
+    void forEachPiece(const Put &put) const;
     [[nodiscard]] Body &bodyOf(const Section &section) const;
     [[nodiscard]] NameIndex &keyIndexOf(const Section &section) const;
     [[nodiscard]] const Section *findSection(QStringView section) const;
+    [[nodiscard]] NameIndex::Entry *findSectionEntry(QStringView section) const;
+    Section &addSection(const Span &header, const Span &name);
     [[nodiscard]] Section &sectionForWriting(QStringView section);
     [[nodiscard]] const Line *findKey(QStringView section, QStringView key) const;
+    template <class AppendValue>
+    [[nodiscard]] Span finishLine(qsizetype begin, const AppendValue &appendValue);
+    template <class AppendValue>
+    void write(QStringView section, QStringView key, const AppendValue &appendValue);
     void clear();
 
     IniEncoding m_encoding;
-    QString m_text;                  // the file as last parsed
+    QByteArray m_bytes;              // the file as last parsed, without a byte-order mark
+    QByteArray m_written;            // every line and section name written since, encoded
     std::vector<Section> m_sections; // m_sections[0] holds the lines before the first section
-    NameIndex m_sectionIndex;        // folded name -> first live section
+    NameIndex m_sectionIndex;
+    struct
+    {
+        QString asked;
+        qsizetype position = -1;
+    } m_lastWritten; // the section written last, by the name it was asked by
 };

@@ -99,7 +99,7 @@ void TestIniFile::unknownLinesSurviveUnchanged()
     QCOMPARE(document.readString(u"Tallennus1", u"TNimi", QString()), u"Käyrä € \u0081\u008d\u008f\u0090\u009dÿ"_s);
 
     IniDocument utf8(IniEncoding::Utf8Lf);
-    const QByteArray lf = "[Asetukset]\nnimi=K\xc3\xa4yr\xc3\xa4\n; kept\n";
+    const QByteArray lf = "[Asetukset]\nnimi=K\xc3\xa4yr\xc3\xa4\n; kept, even what is no UTF-8: \xff\xc3\n";
     utf8.parse(lf);
     QCOMPARE(utf8.serialize(), lf);
     QCOMPARE(utf8.readString(u"asetukset", u"NIMI", QString()), u"Käyrä"_s);
@@ -119,6 +119,8 @@ void TestIniFile::reading_data()
                                  "  Padded  =  \t value with  inner  blanks \t \n"
                                  "Empty=\n"
                                  "Equals=a=b\n"
+                                 "Note=[Fake]\n"
+                                 "Kind=kelvin\n"
                                  "[ Spaced ]\n"
                                  "k=spaced section\n"
                                  "[slot]\n"
@@ -134,6 +136,8 @@ void TestIniFile::reading_data()
     row("blanks around value dropped", u"Slot"_s, u"padded"_s, u"value with  inner  blanks"_s);
     row("empty value", u"Slot"_s, u"Empty"_s, QString());
     row("value keeps later equals signs", u"Slot"_s, u"Equals"_s, u"a=b"_s);
+    row("a bracket inside a value starts no section", u"Slot"_s, u"Note"_s, u"[Fake]"_s);
+    row("case folding beyond ASCII", u"Slot"_s, u"\u212Aind"_s, u"kelvin"_s);
     row("blanks inside brackets dropped", u"Spaced"_s, u"k"_s, u"spaced section"_s);
     row("later duplicate section unseen", u"Slot"_s, u"Other"_s, u"<default>"_s);
     row("lines before first section in no section", QString(), u"top"_s, u"<default>"_s);
@@ -174,6 +178,10 @@ void TestIniFile::writing_data()
         << Crlf("top\n[A]\nk=1\n[B]\nx=1\n[a]\ny=2\n") << QStringList{u"e|A"_s} << Crlf("top\n[B]\nx=1\n");
     QTest::newRow("erased section written anew at the end")
         << two << QStringList{u"e|A"_s, u"w|A|k|2"_s} << Crlf("[B]\nx=1\n[A]\nk=2\n");
+    QTest::newRow("a section written, erased and written again")
+        << two << QStringList{u"w|A|k|5"_s, u"e|A"_s, u"w|A|k|2"_s} << Crlf("[B]\nx=1\n[A]\nk=2\n");
+    QTest::newRow("a written key written again keeps its first spelling")
+        << two << QStringList{u"w|A|new|5"_s, u"w|A|NEW|6"_s} << Crlf("[A]\nk=1\nnew=6\n; trailing comment\n\n[B]\nx=1\n");
     QTest::newRow("erase of an absent section changes nothing") << two << QStringList{u"e|Z"_s} << two;
     QTest::newRow("first of duplicated keys replaced")
         << Crlf("[A]\nk=1\nK=2\n") << QStringList{u"w|A|k|3"_s} << Crlf("[A]\nk=3\nK=2\n");
