@@ -12,6 +12,7 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -377,15 +378,21 @@ void IniDocument::NameIndex::place(const Entry &entry)
 
 // Ends: the index is never more than half full, so a free place ends every run.
 template <class SameName>
-IniDocument::NameIndex::Entry *IniDocument::NameIndex::find(std::size_t hash, const SameName &sameName) const
+const IniDocument::NameIndex::Entry *IniDocument::NameIndex::find(std::size_t hash, const SameName &sameName) const
 {
     if (m_slots.empty())
         return nullptr;
     const std::size_t mask = m_slots.size() - 1;
     for (std::size_t at = hash & mask; m_slots[at].named >= 0; at = (at + 1) & mask)
         if (m_slots[at].hash == hash && sameName(m_slots[at].named))
-            return const_cast<Entry *>(&m_slots[at]);
+            return &m_slots[at];
     return nullptr;
+}
+
+template <class SameName>
+IniDocument::NameIndex::Entry *IniDocument::NameIndex::find(std::size_t hash, const SameName &sameName)
+{
+    return const_cast<Entry *>(std::as_const(*this).find(hash, sameName));
 }
 
 void IniDocument::NameIndex::insert(std::size_t hash, qsizetype position)
@@ -655,15 +662,20 @@ bool IniDocument::save(const QString &filePath, QString *error) const
     return false;
 }
 
-IniDocument::NameIndex::Entry *IniDocument::findSectionEntry(QStringView section) const
+// Whether the section at a position is named `section`.
+auto IniDocument::sectionNamed(QStringView section) const
 {
-    return m_sectionIndex.find(HashOfName(section),
-                               [&](qsizetype named) { return sameName(section, bytesOf(m_sections[named].name)); });
+    return [this, section](qsizetype named) { return sameName(section, bytesOf(m_sections[named].name)); };
+}
+
+IniDocument::NameIndex::Entry *IniDocument::findSectionEntry(QStringView section)
+{
+    return m_sectionIndex.find(HashOfName(section), sectionNamed(section));
 }
 
 const IniDocument::Section *IniDocument::findSection(QStringView section) const
 {
-    const NameIndex::Entry *entry = findSectionEntry(section);
+    const NameIndex::Entry *entry = m_sectionIndex.find(HashOfName(section), sectionNamed(section));
     return entry && entry->live >= 0 ? &m_sections[entry->live] : nullptr;
 }
 

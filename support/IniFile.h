@@ -97,7 +97,9 @@ private:
         void clear();
         void reserve(qsizetype count);
         template <class SameName>
-        [[nodiscard]] Entry *find(std::size_t hash, const SameName &sameName) const;
+        [[nodiscard]] const Entry *find(std::size_t hash, const SameName &sameName) const;
+        template <class SameName>
+        [[nodiscard]] Entry *find(std::size_t hash, const SameName &sameName);
         void insert(std::size_t hash, qsizetype position);
 
     private:
@@ -142,7 +144,8 @@ private:
     [[nodiscard]] Body &bodyOf(const Section &section) const;
     [[nodiscard]] NameIndex &keyIndexOf(const Section &section) const;
     [[nodiscard]] const Section *findSection(QStringView section) const;
-    [[nodiscard]] NameIndex::Entry *findSectionEntry(QStringView section) const;
+    [[nodiscard]] auto sectionNamed(QStringView section) const;
+    [[nodiscard]] NameIndex::Entry *findSectionEntry(QStringView section);
     Section &addSection(const Span &header, const Span &name);
     [[nodiscard]] Section &sectionForWriting(QStringView section);
     [[nodiscard]] const Line *findKey(QStringView section, QStringView key) const;
