@@ -96,22 +96,20 @@ constexpr EnumTable<Effect, EffectRow> EffectRows{{
     {&TGameCharacter2::Voima, +1},
 }};
 
-// The spell as the table names it: a name in other letter case is known but casts nothing.
-std::optional<Spell> ExactSpell(QStringView text)
+// The row as the table names it: a name in other letter case is known but does nothing.
+template <class Enum, class Row, std::size_t Rows>
+std::optional<Enum> FindExactly(const std::array<Row, Rows> &table, QStringView text)
 {
-    const std::optional<Spell> spell = FindSpell(text);
-    return spell && RowOf(*spell).name == text ? spell : std::nullopt;
+    const std::optional<Enum> found = FindByName<Enum>(table, text);
+    return found && table[RowIndex(*found)].name == text ? found : std::nullopt;
 }
 
-std::optional<Attack> ExactAttack(QStringView text)
+// Adds to the fighter's defence what the 16-bit field holds, and tells how much that was.
+quint16 AddDefence(TGameCharacter2 &fighter, quint16 bonus)
 {
-    const std::optional<Attack> attack = FindAttack(text);
-    return attack && RowOf(*attack).name == text ? attack : std::nullopt;
-}
-
-quint16 Raised(quint16 value, int by)
-{
-    return SaturatedAdd(value, by);
+    const quint16 before = fighter.Suojaus;
+    fighter.Suojaus = SaturatedAdd(before, bonus);
+    return quint16(fighter.Suojaus - before);
 }
 
 int Opponent(int player)
@@ -415,9 +413,7 @@ void Duel::KilpiKuvaClick()
     if (!ActsNow())
         return;
     TGameCharacter2 &fighter = Acting();
-    const quint16 before = fighter.Suojaus;
-    fighter.Suojaus = Raised(before, DefenceBonus);
-    Side(ActingPlayer()).Effects.append({ActingSlot(), Effect::DefenceBonus, quint16(fighter.Suojaus - before)});
+    Side(ActingPlayer()).Effects.append({ActingSlot(), Effect::DefenceBonus, AddDefence(fighter, DefenceBonus)});
     AddLine(fighter.Nimi + Defends.toString());
     EndTurn();
 }
@@ -496,9 +492,9 @@ QList<int> Duel::ExtraTargets(int target) const
 {
     Extra extra = Extra::None;
     if (ActionKind == Action::Hyokkays) {
-        if (const std::optional<Attack> attack = ExactAttack(NytHyokkaysBox().Text))
+        if (const std::optional<Attack> attack = FindExactly<Attack>(Attacks, NytHyokkaysBox().Text))
             extra = RowOf(DuelAttacks, *attack).extra;
-    } else if (const std::optional<Spell> spell = ExactSpell(NytTaikaBox().Text)) {
+    } else if (const std::optional<Spell> spell = FindExactly<Spell>(Spells, NytTaikaBox().Text)) {
         extra = RowOf(DuelSpellExtras, *spell);
     }
     const int player = PlayerOf(target);
@@ -549,7 +545,7 @@ void Duel::ComputeWeaponDamage()
         ActionRefused = true;
         return;
     }
-    const std::optional<Attack> attack = ExactAttack(box.Text);
+    const std::optional<Attack> attack = FindExactly<Attack>(Attacks, box.Text);
     if (!attack)
         return;
     const DuelAttackRow &row = RowOf(DuelAttacks, *attack);
@@ -573,7 +569,7 @@ void Duel::ComputeSpellDamage()
         ActionRefused = true;
         return;
     }
-    const std::optional<Spell> spell = ExactSpell(box.Text);
+    const std::optional<Spell> spell = FindExactly<Spell>(Spells, box.Text);
     if (!spell)
         return;
     if (RowOf(*spell).side == SpellSide::Own) {
@@ -649,7 +645,7 @@ void Duel::PrepareOwnSpell()
         ActionRefused = true;
         return;
     }
-    if (const std::optional<Spell> exact = ExactSpell(box.Text); exact && RowOf(*exact).gain.stat == Stat::Henki) {
+    if (const std::optional<Spell> exact = FindExactly<Spell>(Spells, box.Text); exact && RowOf(*exact).gain.stat == Stat::Henki) {
         HealAmount = RowOf(*exact).gain.amount;
         return;
     }
@@ -671,9 +667,7 @@ void Duel::CastOwnSpell(int target)
         DuelSide &side = Side(PlayerOf(target));
         const int slot = SlotOfNumber(target);
         if (!side.MindShieldOn[slot]) {
-            const quint16 before = fighter.Suojaus;
-            fighter.Suojaus = Raised(before, MindShieldBonus);
-            side.MindShieldAdded[slot] = quint16(fighter.Suojaus - before);
+            side.MindShieldAdded[slot] = AddDefence(fighter, MindShieldBonus);
             side.MindShieldOn[slot] = true;
         }
         side.MindShieldTurns[slot] = MindShieldHandOvers;
@@ -693,7 +687,7 @@ void Duel::ExpireEffects(int player)
             if (found == side.Effects.end())
                 continue;
             const EffectRow &row = EffectRows[e];
-            fighter.*row.value = Raised(fighter.*row.value, row.direction * found->amount);
+            fighter.*row.value = SaturatedAdd(fighter.*row.value, row.direction * found->amount);
             side.Effects.erase(found);
         }
     }
@@ -701,7 +695,7 @@ void Duel::ExpireEffects(int player)
         if (side.MindShieldTurns[slot] == 0 || --side.MindShieldTurns[slot] > 0)
             continue;
         side.MindShieldOn[slot] = false;
-        side.Party[slot].Suojaus = Raised(side.Party[slot].Suojaus, -side.MindShieldAdded[slot]);
+        side.Party[slot].Suojaus = SaturatedAdd(side.Party[slot].Suojaus, -side.MindShieldAdded[slot]);
         side.MindShieldAdded[slot] = 0;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ModalHost.h"
+#include "ScriptedRandom.h"
 
 #include <QStringList>
 
@@ -67,4 +68,12 @@ struct GameFixture
     ScriptedModalHost host;
     std::unique_ptr<GameWindows> windows;
     FakePlayer *player = nullptr; // made for the first track
+};
+
+// The same with a scripted generator in the game's place, for tests that decide every roll.
+struct ScriptedGameFixture
+{
+    GameFixture game;
+    ScriptedRandom random;
+    ScopedRandomSource randomInPlace{random};
 };

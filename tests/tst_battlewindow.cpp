@@ -49,32 +49,27 @@ private Q_SLOTS:
 private:
     // Opens the board and picks a quest; `inBattle` runs while the battle window is open.
     void Quest(const QString &label, std::function<void()> inBattle);
-    [[nodiscard]] Campaign &campaign() { return m_game->campaign(); }
+    [[nodiscard]] Campaign &campaign() { return m_fixture->game.campaign(); }
 
-    std::unique_ptr<GameFixture> m_game;
-    std::unique_ptr<ScriptedRandom> m_random;
-    std::unique_ptr<ScopedRandomSource> m_randomInPlace;
+    std::unique_ptr<ScriptedGameFixture> m_fixture;
 };
 
 void TestBattleWindow::init()
 {
-    m_game.reset();
-    m_game = std::make_unique<GameFixture>();
-    m_random = std::make_unique<ScriptedRandom>();
-    m_randomInPlace = std::make_unique<ScopedRandomSource>(*m_random);
+    m_fixture.reset();
+    m_fixture = std::make_unique<ScriptedGameFixture>();
 }
 
 void TestBattleWindow::cleanup()
 {
-    VerifyNothingUnexpected(m_game->host);
-    m_randomInPlace.reset();
-    m_game.reset();
+    VerifyNothingUnexpected(m_fixture->game.host);
+    m_fixture.reset();
 }
 
 void TestBattleWindow::Quest(const QString &label, std::function<void()> inBattle)
 {
-    m_game->host.ExpectModal([&](TModalForm &) {
-        m_game->host.ExpectModal([&](TModalForm &) { inBattle(); });
+    m_fixture->game.host.ExpectModal([&](TModalForm &) {
+        m_fixture->game.host.ExpectModal([&](TModalForm &) { inBattle(); });
         QTest::mouseClick(Form3->findChild<TClickLabel *>(label), Qt::LeftButton);
     });
     Form3->ShowModal();
@@ -108,15 +103,15 @@ void TestBattleWindow::noHeroNoBattle()
         campaign().Update([](GameState &state) { state.Heroes[HeroSlot].Henki = 0; });
     }
     bool boardStayedOpen = false;
-    m_game->host.ExpectModal([&](TModalForm &) {
+    m_fixture->game.host.ExpectModal([&](TModalForm &) {
         QTest::mouseClick(Form3->findChild<TClickLabel *>(u"Label2"_s), Qt::LeftButton);
         boardStayedOpen = !Form3->CloseRequested();
     });
     Form3->ShowModal();
     QVERIFY(boardStayedOpen);
-    QCOMPARE(m_game->host.messages,
+    QCOMPARE(m_fixture->game.host.messages,
              QStringList{u"Sinulla ei ole sankaria! Lataa vanha peli tai aloita uusi Asetukset-valikosta!"_s});
-    QCOMPARE(m_game->host.shownForms, QStringList{u"Form3"_s});
+    QCOMPARE(m_fixture->game.host.shownForms, QStringList{u"Form3"_s});
 }
 
 void TestBattleWindow::questFightsToTheEndAndComesBackToTown()
@@ -143,7 +138,7 @@ void TestBattleWindow::questFightsToTheEndAndComesBackToTown()
     });
     QVERIFY(!closedDuringTheFight);
     QVERIFY(!Form4->IsShowing() && !Form3->IsShowing()); // back in the town
-    QCOMPARE(m_game->host.messages.mid(0, 2), (QStringList{Victory, u"2000 kultaa!"_s}));
+    QCOMPARE(m_fixture->game.host.messages.mid(0, 2), (QStringList{Victory, u"2000 kultaa!"_s}));
     QCOMPARE(Form1->Label9->text(), u"2200"_s);
     QCOMPARE(campaign().State().Heroes[HeroSlot].Kokemus, 100);
 }
@@ -177,12 +172,12 @@ void TestBattleWindow::hintsComeBeforeTheFirstTurn()
     campaign().EditSettings([](Settings &settings) { settings.ShowHints = true; });
     // The action icons behind the hints stand at the window's design place.
     QList<QPoint> iconsBehindHints;
-    m_game->host.whileMessageShows = [&iconsBehindHints](const QString &) { iconsBehindHints += ActionIconPlaces(); };
+    m_fixture->game.host.whileMessageShows = [&iconsBehindHints](const QString &) { iconsBehindHints += ActionIconPlaces(); };
     QList<QPoint> iconsOnTheHerosTurn;
     Quest(u"Label2"_s, [&iconsOnTheHerosTurn] { iconsOnTheHerosTurn = ActionIconPlaces(); });
-    QCOMPARE(m_game->host.messages.size(), 2);
-    QVERIFY(m_game->host.messages[0].startsWith(u"Olet nyt taistelussa."_s));
-    QVERIFY(m_game->host.messages[1].startsWith(u"Voit käyttää tavaroita"_s));
+    QCOMPARE(m_fixture->game.host.messages.size(), 2);
+    QVERIFY(m_fixture->game.host.messages[0].startsWith(u"Olet nyt taistelussa."_s));
+    QVERIFY(m_fixture->game.host.messages[1].startsWith(u"Voit käyttää tavaroita"_s));
     const QList<QPoint> designPlace{{208, 104}, {256, 104}, {208, 152}, {256, 152}};
     QCOMPARE(iconsBehindHints, designPlace + designPlace);
     // Then a 2 x 2 block under the hero's picture, 40 apart.
@@ -244,12 +239,12 @@ void TestBattleWindow::musicOfABattle()
     QString playingInBattle;
     Quest(u"Label2"_s, [&] {
         playingInBattle = campaign().Music().TrackFile();
-        QVERIFY(m_game->player->playing);
+        QVERIFY(m_fixture->game.player->playing);
         Form4->Engine().BattleOver = true; // as a victory would
     });
     QCOMPARE(playingInBattle, battle);
     QCOMPARE(campaign().Music().TrackFile(), town); // again from its beginning
-    QCOMPARE(m_game->player->calls.filter(u"Open"_s).size(), 3);
+    QCOMPARE(m_fixture->game.player->calls.filter(u"Open"_s).size(), 3);
 }
 
 void TestBattleWindow::unplayableTrackWaitsForTheSetUp()
@@ -263,12 +258,12 @@ void TestBattleWindow::unplayableTrackWaitsForTheSetUp()
         settings.BattleTrack = battle;
     });
     campaign().Music().PlayTrack(battle); // the player is made; from now on every track fails
-    m_game->player->unplayable = true;
+    m_fixture->game.player->unplayable = true;
     int turn = 0;
     Quest(u"Label2"_s, [&] { turn = Form4->Engine().CurrentFighter; });
     QCOMPARE(turn, HeroSlot); // the set-up ran on to the first turn
     QCoreApplication::processEvents();
-    QCOMPARE(m_game->host.messages.filter(battle).size(), 1);
+    QCOMPARE(m_fixture->game.host.messages.filter(battle).size(), 1);
 }
 
 QTEST_MAIN(TestBattleWindow)

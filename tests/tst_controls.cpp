@@ -22,6 +22,14 @@ namespace {
 
 const QStringList Weapons{u"Miekka"_s, u"Kirves"_s, u"Jousi"_s};
 
+// The rows of a test that holds for both kinds of item box.
+void BothModes()
+{
+    QTest::addColumn<Mode>("mode");
+    QTest::newRow("editable") << Mode::Editable;
+    QTest::newRow("selection only") << Mode::SelectionOnly;
+}
+
 // Shown so that key presses and the drop-down behave as in a window.
 [[nodiscard]] bool Show(QWidget &widget)
 {
@@ -251,9 +259,7 @@ void TestControls::selectionOnlyNeverKeepsAStaleSelection()
 
 void TestControls::choiceOutlivesNewEntriesUntilItsLast_data()
 {
-    QTest::addColumn<Mode>("mode");
-    QTest::newRow("editable") << Mode::Editable;
-    QTest::newRow("selection only") << Mode::SelectionOnly;
+    BothModes();
 }
 
 void TestControls::choiceOutlivesNewEntriesUntilItsLast()
@@ -284,9 +290,7 @@ void TestControls::typedTextThatNamesNoEntryStays()
 
 void TestControls::textEditedOnlyForThePlayer_data()
 {
-    QTest::addColumn<Mode>("mode");
-    QTest::newRow("editable") << Mode::Editable;
-    QTest::newRow("selection only") << Mode::SelectionOnly;
+    BothModes();
 }
 
 void TestControls::textEditedOnlyForThePlayer()

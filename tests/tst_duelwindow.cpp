@@ -75,19 +75,15 @@ private Q_SLOTS:
 private:
     // Opens the set-up with both names typed; `inDuel` runs if the duel window opens.
     void SetUp(std::function<void()> beforeLoad, std::function<void()> inDuel = {});
-    [[nodiscard]] Campaign &campaign() { return m_game->campaign(); }
+    [[nodiscard]] Campaign &campaign() { return m_fixture->game.campaign(); }
 
-    std::unique_ptr<GameFixture> m_game;
-    std::unique_ptr<ScriptedRandom> m_random;
-    std::unique_ptr<ScopedRandomSource> m_randomInPlace;
+    std::unique_ptr<ScriptedGameFixture> m_fixture;
 };
 
 void TestDuelWindow::init()
 {
-    m_game.reset();
-    m_game = std::make_unique<GameFixture>();
-    m_random = std::make_unique<ScriptedRandom>();
-    m_randomInPlace = std::make_unique<ScopedRandomSource>(*m_random);
+    m_fixture.reset();
+    m_fixture = std::make_unique<ScriptedGameFixture>();
     QFile::remove(MapPath(File1));
     QFile::remove(MapPath(File2));
     campaign().EditSettings([](Settings &settings) {
@@ -98,19 +94,18 @@ void TestDuelWindow::init()
 
 void TestDuelWindow::cleanup()
 {
-    VerifyNothingUnexpected(m_game->host);
-    m_randomInPlace.reset();
-    m_game.reset();
+    VerifyNothingUnexpected(m_fixture->game.host);
+    m_fixture.reset();
 }
 
 void TestDuelWindow::SetUp(std::function<void()> beforeLoad, std::function<void()> inDuel)
 {
-    m_game->host.ExpectModal([&](TModalForm &) {
+    m_fixture->game.host.ExpectModal([&](TModalForm &) {
         Form11->Edit3->setText(u"Aino"_s);
         Form11->Edit4->setText(u"Ville"_s);
         beforeLoad();
         if (inDuel)
-            m_game->host.ExpectModal([&](TModalForm &) { inDuel(); });
+            m_fixture->game.host.ExpectModal([&](TModalForm &) { inDuel(); });
         QTest::mouseClick(Form11->Button3, Qt::LeftButton);
     });
     Form11->ShowModal();
@@ -122,7 +117,7 @@ void TestDuelWindow::setUpListsTheSlotsOfBothFiles()
     const QString browsed = u"C:\\Muualla\\Kolmas.rmv"_s;
     QVERIFY(Write(browsed, SaveFile({10}, u"B"_s, 10, 1)));
     const QString empty = EmptySlotName.toString();
-    m_game->host.ExpectModal([&](TModalForm &) {
+    m_fixture->game.host.ExpectModal([&](TModalForm &) {
         QCOMPARE(Form11->windowTitle(), u"Rilmavos - Kaksintaistelu - Asetukset"_s);
         QCOMPARE(Form11->size(), QSize(772, 482));
         QCOMPARE(Form11->Edit1->text(), File1);
@@ -130,17 +125,17 @@ void TestDuelWindow::setUpListsTheSlotsOfBothFiles()
         // The second file is missing: its column lists no names at all.
         QCOMPARE(SlotNames(1), (QStringList{u"Peli 1"_s, empty, empty, u"Peli 4"_s} + Repeated(empty, 6)));
         QCOMPARE(SlotNames(2), Repeated(empty, 10));
-        m_game->host.QueueFileAnswer(MapPath(browsed));
+        m_fixture->game.host.QueueFileAnswer(MapPath(browsed));
         Form11->Button2Click();
         QCOMPARE(Form11->Edit2->text(), MapPath(browsed));
         QCOMPARE(SlotNames(2), Repeated(empty, 9) + QStringList{u"Peli 10"_s});
-        QCOMPARE(m_game->host.fileDialogs.last().filter, u"Rilmavos Tallennus|*.rmv|Kaikki Tiedostot|*.*"_s);
-        QCOMPARE(m_game->host.fileDialogs.last().defaultExt, u"rmv"_s);
+        QCOMPARE(m_fixture->game.host.fileDialogs.last().filter, u"Rilmavos Tallennus|*.rmv|Kaikki Tiedostot|*.*"_s);
+        QCOMPARE(m_fixture->game.host.fileDialogs.last().defaultExt, u"rmv"_s);
     });
     Form11->ShowModal();
     // The next opening takes the paths in force again, and reads their names anew.
     QFile::remove(MapPath(File1));
-    m_game->host.ExpectModal([&](TModalForm &) {
+    m_fixture->game.host.ExpectModal([&](TModalForm &) {
         QCOMPARE(Form11->Edit2->text(), File2);
         QCOMPARE(SlotNames(1), Repeated(empty, 10));
         QCOMPARE(SlotNames(2), Repeated(empty, 10));
@@ -204,8 +199,8 @@ void TestDuelWindow::loadChecks()
                         && duel.Player1.Party[3].Nimi == duel.Player2.Party[3].Nimi;
         })
               : std::function<void()>());
-    QCOMPARE(m_game->host.messages, messages);
-    QCOMPARE(m_game->host.shownForms.contains(u"Form12"_s), opens);
+    QCOMPARE(m_fixture->game.host.messages, messages);
+    QCOMPARE(m_fixture->game.host.shownForms.contains(u"Form12"_s), opens);
     QCOMPARE(identical, opens);
 }
 
@@ -245,17 +240,17 @@ void TestDuelWindow::duelPlaysToItsWinnerAndTheTownTrack()
         QTest::mouseClick(Form12->Image[3], Qt::LeftButton);
         QCOMPARE(Form12->MessageLine1->text(), u"<b>Aino</b>: LVL 0 Sankari, 40/40HP, Voima 50, Suojaus 0"_s);
         QCOMPARE(Form12->MessageLine1->textFormat(), Qt::PlainText);
-        m_random->Queue(10, {0, 5});
+        m_fixture->random.Queue(10, {0, 5});
         QTest::mouseClick(Form12->Image[10], Qt::LeftButton);
     });
     QVERIFY(setUpBehind);
     QCOMPARE(playingInDuel, DuelTrack);
-    QCOMPARE(m_game->host.messages, QStringList{u"Taistelu on ohi! Aino voitti tämän taistelun taistelun!"_s});
-    QCOMPARE(m_game->host.shownForms, (QStringList{u"Form11"_s, u"Form12"_s}));
+    QCOMPARE(m_fixture->game.host.messages, QStringList{u"Taistelu on ohi! Aino voitti tämän taistelun taistelun!"_s});
+    QCOMPARE(m_fixture->game.host.shownForms, (QStringList{u"Form11"_s, u"Form12"_s}));
     QVERIFY(!Form12->IsShowing());
     QVERIFY(!Form11->IsShowing());
     QCOMPARE(campaign().Music().TrackFile(), TownTrack);
-    QVERIFY(m_game->player->playing);
+    QVERIFY(m_fixture->game.player->playing);
 }
 
 void TestDuelWindow::closeBoxEndsTheDuelTheSameWay()
