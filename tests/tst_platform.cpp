@@ -1,5 +1,6 @@
 #include "PathMap.h"
 #include "Random.h"
+#include "RegularFile.h"
 #include "Screen.h"
 #include "Win1252.h"
 
@@ -9,6 +10,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -22,6 +25,8 @@ private Q_SLOTS:
     void mapPath();
     void foldersAreMadeOnlyUnderTheDriveRoot();
     void fileExists();
+    void regularFilesOnly_data();
+    void regularFilesOnly();
     void win1252RoundTrip();
     void win1252Representable_data();
     void win1252Representable();
@@ -78,6 +83,47 @@ void TestPlatform::fileExists()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
     QVERIFY(FileExists(file.fileName()));
+}
+
+// What a path the player names may stand for, and what reading it must come to. The pipe
+// has no writer: a read that waited for one would hang the test here.
+void TestPlatform::regularFilesOnly_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<qint64>("limit");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray text("[Tallennus]\r\nnimi=a\r\n");
+    QTest::newRow("regular file") << u"file"_s << qint64(1024) << int(FileRead::Read) << text;
+    QTest::newRow("exactly at the limit") << u"file"_s << qint64(text.size()) << int(FileRead::Read) << text;
+    QTest::newRow("one byte over the limit") << u"file"_s << qint64(text.size() - 1) << int(FileRead::TooLarge)
+                                             << QByteArray();
+    QTest::newRow("empty file") << u"empty"_s << qint64(1024) << int(FileRead::Read) << QByteArray();
+    QTest::newRow("pipe without a writer") << u"fifo"_s << qint64(1024) << int(FileRead::NotThere) << QByteArray();
+    QTest::newRow("folder") << u"folder"_s << qint64(1024) << int(FileRead::NotThere) << QByteArray();
+    QTest::newRow("missing") << u"missing"_s << qint64(1024) << int(FileRead::NotThere) << QByteArray();
+    QTest::newRow("under a file") << u"under-file"_s << qint64(1024) << int(FileRead::NotThere) << QByteArray();
+    QTest::newRow("device") << u"device"_s << qint64(1024) << int(FileRead::NotThere) << QByteArray();
+}
+
+void TestPlatform::regularFilesOnly()
+{
+    QFETCH(QString, kind);
+    QFETCH(qint64, limit);
+    QFETCH(int, outcome);
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir temporary;
+    QVERIFY(WriteAll(temporary.filePath(u"file"_s), "[Tallennus]\r\nnimi=a\r\n"));
+    QVERIFY(WriteAll(temporary.filePath(u"empty"_s), {}));
+    QVERIFY(::mkfifo(QFile::encodeName(temporary.filePath(u"fifo"_s)).constData(), 0600) == 0);
+    QVERIFY(QDir(temporary.path()).mkdir(u"folder"_s));
+    const QString path = kind == u"device"_s       ? u"/dev/null"_s
+                         : kind == u"under-file"_s ? temporary.filePath(u"file/x.rmv"_s)
+                                                   : temporary.filePath(kind);
+    const FileBytes read = ReadRegularFile(path, limit);
+    QCOMPARE(int(read.outcome), outcome);
+    QCOMPARE(read.bytes, bytes);
+    QCOMPARE(IsRegularFile(path), kind == u"file"_s || kind == u"empty"_s);
 }
 
 void TestPlatform::win1252RoundTrip()
