@@ -24,6 +24,8 @@ TFightForm::TFightForm(Campaign &campaign, const QString &caption, QSize clientS
 
 void TFightForm::FormClose()
 {
+    // The fight's track ends with the fight, even where the town has none to play instead.
+    m_campaign.Music().StopIfPlaying();
     m_campaign.PlayIfMusicOn(m_campaign.settings().TownTrack);
 }
 
@@ -57,10 +59,10 @@ QFrame *TFightForm::MakeUnderline(QWidget *parent, QPoint boxPlace)
     return line;
 }
 
-TItemComboBox *TFightForm::MakeChoiceBox(QPoint place, const QString &hint, ChoiceBox &box)
+TItemComboBox *TFightForm::MakeChoiceBox(QPoint place, const QString &hint, ChoiceBox &box, int height)
 {
     auto *combo = new TItemComboBox(TItemComboBox::Mode::Editable, this);
-    combo->setGeometry(QRect(place, QSize(ChoiceBoxWidth, combo->sizeHint().height())));
+    combo->setGeometry(QRect(place, QSize(ChoiceBoxWidth, height > 0 ? height : combo->sizeHint().height())));
     combo->setToolTip(hint);
     connect(combo, &TItemComboBox::TextEdited, this, [&box](const QString &text) { box.Text = text; });
     return combo;

@@ -39,8 +39,9 @@ protected:
                           std::function<void()> click);
     // The line under an icon that says its mode is on: the bottom of a 32 × 10 box.
     [[nodiscard]] static QFrame *MakeUnderline(QWidget *parent, QPoint boxPlace);
-    // A box the player may type in; what he types is the fight's at once.
-    TItemComboBox *MakeChoiceBox(QPoint place, const QString &hint, ChoiceBox &box);
+    // A box the player may type in; what he types is the fight's at once. Without a height the
+    // style's own is taken; an empty hint shows none.
+    TItemComboBox *MakeChoiceBox(QPoint place, const QString &hint, ChoiceBox &box, int height = 0);
 
     Campaign &m_campaign;
 

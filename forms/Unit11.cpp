@@ -176,7 +176,8 @@ int TForm11::CheckedSlot(int player) const
 void TForm11::Button3Click()
 {
     ModalHost &host = ModalHost::Instance();
-    if (Edit3->text().isEmpty() || Edit4->text().isEmpty()) {
+    // Blanks alone name nobody: the end message would praise an empty name.
+    if (Edit3->text().trimmed().isEmpty() || Edit4->text().trimmed().isEmpty()) {
         host.ShowMessage(this, NamesNeeded.toString());
         return;
     }

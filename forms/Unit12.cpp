@@ -21,6 +21,7 @@ constexpr QSize BarSize{65, 8};
 constexpr std::array<int, 3> BoxTop{0, 184, 472};
 constexpr int AttackBoxLeft = 256;
 constexpr int SpellBoxLeft = 504;
+constexpr int BoxHeight = 29;
 constexpr int MessageLineWidth = 728; // up to the spin button
 
 } // namespace
@@ -68,9 +69,10 @@ void TForm12::CreateRows()
     }
 }
 
-TItemComboBox *TForm12::MakeBox(QPoint place, const QString &hint, ChoiceBox &box)
+TItemComboBox *TForm12::MakeBox(QPoint place, ChoiceBox &box)
 {
-    TItemComboBox *combo = MakeChoiceBox(place, hint, box);
+    // Unlike the battle's, the duel's boxes carry no hint: only its icons do.
+    TItemComboBox *combo = MakeChoiceBox(place, {}, box, BoxHeight);
     combo->hide();
     m_boxes.emplace_back(combo, &box);
     return combo;
@@ -80,15 +82,13 @@ void TForm12::CreateChoiceBoxes()
 {
     for (int number = 1; number <= FighterNumbers; ++number) {
         const int player = Duel::PlayerOf(number);
-        HyokkaysBox[number] = MakeBox({AttackBoxLeft, BoxTop[player]}, u"Käytettävä hyökkäys"_s,
-                                      m_duel.Side(player).HyokkaysBox[SlotOfNumber(number)]);
+        HyokkaysBox[number] = MakeBox({AttackBoxLeft, BoxTop[player]}, m_duel.Side(player).HyokkaysBox[SlotOfNumber(number)]);
         HyokkaysBox[number]->setObjectName(u"HyokkaysBox%1"_s.arg(number));
     }
     int number = 0;
     for (int player = 1; player <= 2; ++player)
         for (int slot : CasterSlots) {
-            TaikaBox[++number] =
-                MakeBox({SpellBoxLeft, BoxTop[player]}, u"Käytettävä taika"_s, m_duel.Side(player).TaikaBox[slot]);
+            TaikaBox[++number] = MakeBox({SpellBoxLeft, BoxTop[player]}, m_duel.Side(player).TaikaBox[slot]);
             TaikaBox[number]->setObjectName(u"TaikaBox%1"_s.arg(number));
         }
 }

@@ -47,7 +47,7 @@ protected:
 private:
     void CreateRows();
     void CreateChoiceBoxes();
-    TItemComboBox *MakeBox(QPoint place, const QString &hint, ChoiceBox &box);
+    TItemComboBox *MakeBox(QPoint place, ChoiceBox &box);
     void CreateActionPanel();
     TClickLabel *MakeIcon(QPoint place, const QString &hint, ActionIcon icon, void (Duel::*click)());
     void CreateMessagePanel();

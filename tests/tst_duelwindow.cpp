@@ -71,6 +71,8 @@ private Q_SLOTS:
     void loadChecks();
     void duelPlaysToItsWinnerAndTheTownTrack();
     void closeBoxEndsTheDuelTheSameWay();
+    void duelTrackEndsWithTheDuel_data();
+    void duelTrackEndsWithTheDuel();
 
 private:
     // Opens the set-up with both names typed; `inDuel` runs if the duel window opens.
@@ -158,6 +160,8 @@ void TestDuelWindow::loadChecks_data()
     const QList<int> some{1, 2};
     QTest::newRow("first name missing") << QString() << u"Ville"_s << some << some << 1 << 1 << QStringList{names};
     QTest::newRow("second name missing") << u"Aino"_s << QString() << some << some << 1 << 1 << QStringList{names};
+    QTest::newRow("first name only blanks") << u"   "_s << u"Ville"_s << some << some << 1 << 1 << QStringList{names};
+    QTest::newRow("second name only blanks") << u"Aino"_s << u" "_s << some << some << 1 << 1 << QStringList{names};
     QTest::newRow("file 1 missing") << u"Aino"_s << u"Ville"_s << QList<int>{} << some << 1 << 1
                                     << QStringList{u"Ensimmäistä tallennusta ei löydä, tarkista latauspolku!"_s};
     QTest::newRow("file 2 missing") << u"Aino"_s << u"Ville"_s << some << QList<int>{} << 1 << 1
@@ -235,6 +239,11 @@ void TestDuelWindow::duelPlaysToItsWinnerAndTheTownTrack()
         QVERIFY(!Form12->TaikaKuva->isVisible());
         QVERIFY(Form12->HyokkaysBox[3]->isVisible());
         QCOMPARE(Form12->HyokkaysBox[3]->Text(), u"Normaali"_s);
+        QCOMPARE(Form12->HyokkaysBox[3]->geometry(), QRect(256, 184, 241, 29));
+        QCOMPARE(Form12->TaikaBox[4]->geometry(), QRect(504, 472, 241, 29));
+        QVERIFY(Form12->HyokkaysBox[3]->toolTip().isEmpty()); // only the icons carry hints
+        QVERIFY(Form12->TaikaBox[1]->toolTip().isEmpty());
+        QCOMPARE(Form12->MiekkaKuva->toolTip(), u"Hyökkääminen"_s);
         QVERIFY(!Form12->HyokkaysBox[10]->isVisible());
         // A click on one's own picture shows its line, as text whatever the name holds.
         QTest::mouseClick(Form12->Image[3], Qt::LeftButton);
@@ -269,6 +278,37 @@ void TestDuelWindow::closeBoxEndsTheDuelTheSameWay()
     QCOMPARE(campaign().Music().TrackFile(), TownTrack); // though no campaign runs
     QVERIFY(campaign().State() == before);
     QCOMPARE(ReadAll(MapPath(File1)), SaveFile({1}, u"A"_s, 40, 5)); // nothing written
+}
+
+void TestDuelWindow::duelTrackEndsWithTheDuel_data()
+{
+    QTest::addColumn<bool>("townTrack");
+    QTest::newRow("the town track comes back") << true;
+    QTest::newRow("no town track to play") << false;
+}
+
+void TestDuelWindow::duelTrackEndsWithTheDuel()
+{
+    QFETCH(bool, townTrack);
+    QVERIFY(Write(File1, SaveFile({1}, u"A"_s, 40, 5)));
+    QVERIFY(Write(DuelTrack, "RIFF"));
+    QFile::remove(MapPath(TownTrack));
+    if (townTrack)
+        QVERIFY(Write(TownTrack, "RIFF"));
+    campaign().EditSettings([](Settings &settings) {
+        settings.MusicOn = true;
+        settings.TownTrack = TownTrack;
+        settings.DuelTrack = DuelTrack;
+        settings.DuelPath2 = File1;
+    });
+    bool duelTrackPlayed = false;
+    SetUp([] {}, [&] {
+        duelTrackPlayed = m_fixture->game.player->playing && campaign().Music().TrackFile() == DuelTrack;
+        Form12->close();
+    });
+    QVERIFY(duelTrackPlayed);
+    QCOMPARE(m_fixture->game.player->playing, townTrack);
+    QCOMPARE(campaign().Music().TrackFile(), townTrack ? TownTrack : DuelTrack);
 }
 
 QTEST_MAIN(TestDuelWindow)
