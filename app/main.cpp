@@ -27,7 +27,8 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(u"Rilmavos"_s);
     QCoreApplication::setApplicationVersion(QStringLiteral(RILMAVOS_VERSION));
     QTranslator qtTranslator;
-    if (AsksForInformation(argc, argv)) {
+    // A start without arguments, the usual one, leaves the parser's code unread.
+    if (argc > 1 && AsksForInformation(argc, argv)) {
         const QCoreApplication application(argc, argv);
         InstallQtTranslation(qtTranslator);
         (void)ReadCommandLine(application);
@@ -37,7 +38,8 @@ int main(int argc, char *argv[])
     // The windows belong to the desktop entry: docks and task bars show its name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(RILMAVOS_APP_ID));
     InstallQtTranslation(qtTranslator);
-    const QString saveFile = ReadCommandLine(application);
+    // The application has taken its own options out of argc and argv.
+    const QString saveFile = argc > 1 ? ReadCommandLine(application) : QString();
     Look::InstallApplicationLook();
 
     GameWindows windows;
