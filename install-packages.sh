@@ -1,6 +1,11 @@
 #!/bin/sh
-# Installs what Rilmavos needs to build, run and test on Debian 12.
+# Installs what Rilmavos needs on Debian 12 to build, play and package it; with --tests, also
+# what its tests, benchmarks and fuzzers need.
 set -eu
+case "${1:-}" in
+    "" | --tests) ;;
+    *) echo "usage: $0 [--tests]" >&2; exit 2 ;;
+esac
 if [ "$(id -u)" -ne 0 ]; then
     exec sudo "$0" "$@"
 fi
@@ -8,13 +13,22 @@ export DEBIAN_FRONTEND=noninteractive
 apt-get update
 # gstreamer1.0-plugins-base/-good: Qt's media player crashes without the base plug-ins and
 # cannot play wave files without the good ones. fonts-urw-base35: the calligraphic font.
-# libxcb1-dev: the start-up benchmark watches the X server for the game's first window.
-# openbox: a window manager for the X server of the tests, to see the title bars' buttons.
-# librsvg2-bin renders the desktop icon's PNGs; desktop-file-utils and appstream validate the
-# desktop entry and the AppStream description; dpkg-dev gives cpack the package dependencies.
+# libxcb1-dev: the title-bar buttons are told to the window manager directly.
+# librsvg2-bin renders the desktop icon's PNGs; dpkg-dev gives cpack the package dependencies.
 apt-get install -y --no-install-recommends \
     cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev libxcb1-dev \
-    librsvg2-bin desktop-file-utils appstream dpkg-dev \
+    librsvg2-bin dpkg-dev \
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good fonts-urw-base35 \
-    qt6-translations-l10n xvfb xauth xdotool x11-utils imagemagick openbox \
+    qt6-translations-l10n
+[ "${1:-}" = --tests ] || exit 0
+# xvfb, xauth, xdotool, x11-utils, imagemagick: the real game in an X server, driven and seen.
+# openbox: a window manager for the X server of the tests, to see the title bars' buttons.
+# desktop-file-utils and appstream validate the desktop entry and the AppStream description;
+# lintian checks the package against Debian's policy; man-db renders the manual page;
+# shared-mime-info, xdg-utils and libfile-mimeinfo-perl resolve the save file's type as a
+# file manager does. clang and libclang-rt-14-dev: the fuzzers; libbenchmark-dev: the
+# benchmarks.
+apt-get install -y --no-install-recommends \
+    xvfb xauth xdotool x11-utils imagemagick openbox \
+    desktop-file-utils appstream lintian man-db shared-mime-info xdg-utils libfile-mimeinfo-perl \
     clang libclang-rt-14-dev libbenchmark-dev

@@ -1,6 +1,7 @@
 #include "Look.h"
 
 #include "ClickLabel.h"
+#include "WindowHints.h"
 
 #include <QApplication>
 #include <QFont>
@@ -13,13 +14,6 @@
 #include <QScreen>
 #include <QToolTip>
 #include <QWidget>
-#include <QtGui/qguiapplication_platform.h>
-
-#include <xcb/xcb.h>
-
-#include <array>
-#include <cstdlib>
-#include <memory>
 
 #include <algorithm>
 
@@ -30,9 +24,9 @@ namespace Look {
 namespace {
 
 const QString GameFamily = u"Lucida Calligraphy"_s;
-// fonts-urw-base35: a free calligraphic face close to the original look.
+// A free calligraphic face close to the original look (fonts-urw-base35 on Debian), found by
+// its family wherever fontconfig lists it.
 const QString FreeFamily = u"Z003"_s;
-const QString FreeFontFile = u"/usr/share/fonts/opentype/urw-base35/Z003-MediumItalic.otf"_s;
 
 // The family the windows ask for; the application's look settles it once.
 QString &GameFace()
@@ -49,58 +43,6 @@ QFont GameFont(int pixels)
     return font;
 }
 
-// The Motif window manager hints: the title-bar buttons a window manager draws and the
-// functions it offers. Qt's own hints leave the maximise box to some window managers, and
-// the close box to the windows that must not close.
-enum MotifBits : quint32 {
-    MwmHintsFunctions = 1u << 0,
-    MwmHintsDecorations = 1u << 1,
-    MwmFuncMove = 1u << 2,
-    MwmFuncMinimize = 1u << 3,
-    MwmFuncClose = 1u << 5,
-    MwmDecorBorder = 1u << 1,
-    MwmDecorTitle = 1u << 3,
-    MwmDecorMenu = 1u << 4,
-    MwmDecorMinimize = 1u << 5,
-};
-
-// flags, functions, decorations, input mode, status
-using MotifHints = std::array<quint32, 5>;
-
-MotifHints MotifHintsFor(TitleButtons buttons)
-{
-    quint32 functions = MwmFuncMove;
-    quint32 decorations = MwmDecorBorder | MwmDecorTitle;
-    if (buttons != TitleButtons::None) {
-        functions |= MwmFuncMinimize;
-        decorations |= MwmDecorMinimize;
-    }
-    if (buttons == TitleButtons::SystemMenuAndMinimise) {
-        functions |= MwmFuncClose;
-        decorations |= MwmDecorMenu;
-    }
-    return {MwmHintsFunctions | MwmHintsDecorations, functions, decorations, 0, 0};
-}
-
-void WriteMotifHints(QWidget &window, TitleButtons buttons)
-{
-    // Only on an X server: the offscreen platform answers for X11 too, with no connection.
-    if (QGuiApplication::platformName() != u"xcb"_s)
-        return;
-    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
-    if (!connection)
-        return;
-    static constexpr char name[] = "_MOTIF_WM_HINTS";
-    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr), &std::free);
-    if (!atom)
-        return;
-    const MotifHints hints = MotifHintsFor(buttons);
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window.winId()), atom->atom, atom->atom, 32,
-                        quint32(hints.size()), hints.data());
-}
-
 // Writes the window's hints when it is about to be mapped, after Qt has written its own.
 class TitleButtonsKeeper : public QObject
 {
@@ -110,7 +52,7 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Show && watched == parent())
-            WriteMotifHints(static_cast<QWidget &>(*watched), m_buttons);
+            WriteTitleButtonHints(static_cast<QWidget &>(*watched).winId(), m_buttons);
         return false;
     }
 
@@ -133,9 +75,6 @@ bool Listed(const QStringList &families, const QString &family)
 void InstallApplicationLook()
 {
     const QStringList families = QFontDatabase::families();
-    // Known under either name, the free font is not read again at every start.
-    if (!Listed(families, FreeFamily))
-        QFontDatabase::addApplicationFont(FreeFontFile);
     // The original face where it is installed, else the free one, named directly rather than
     // through a substitution: a family that is missing sends the first text in it through a
     // search of every installed font for a fallback before any substitute is tried.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ControlLook.h"
+#include "WindowHints.h"
 
 #include <QColor>
 #include <QPushButton>
@@ -23,10 +24,10 @@ inline const QColor Red{255, 0, 0};
 inline constexpr int FontPixels = 19;
 inline constexpr int PictureSize = ControlLook::PictureSize;
 
-enum class TitleButtons { SystemMenuAndMinimise, MinimiseOnly, None };
+using TitleButtons = ::TitleButtons;
 
-// Sets the game's text in "Lucida Calligraphy", or where that is missing in the calligraphic
-// font the set-up installs, and gives every window the game's icon.
+// Sets the game's text in "Lucida Calligraphy", or where that is missing in the free
+// calligraphic font the package depends on, and gives every window the game's icon.
 void InstallApplicationLook();
 
 void SetUpWindow(QWidget &window, const QString &caption, QSize clientSize,

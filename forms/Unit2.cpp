@@ -25,8 +25,6 @@ constexpr int RowHeight = 24;
 constexpr int SlotNameLength = 30;
 
 constexpr QStringView NoSaveMessage = u"Tallennusta ei löydy!";
-constexpr QStringView NoSaveToDeleteMessage =
-    u"Tallennusta ei löydy! Tarkista, että olet valinnut oikean tallennuspaikan!";
 constexpr QStringView CreditsText = u"Rilmavos – suunnittelu, ohjelmointi ja kuvat: Rilmavos-tiimi";
 
 // The credits slide in from the left, rest, and slide back out.
@@ -149,7 +147,8 @@ int TForm2::CheckedSlot() const
 
 QString TForm2::SavePathInUse() const
 {
-    return m_campaign.settings().SavePath;
+    const QString &forRun = m_campaign.SaveFileForRun();
+    return forRun.isEmpty() ? m_campaign.settings().SavePath : forRun;
 }
 
 bool TForm2::ReadSaveFile(IniDocument &file)
@@ -215,7 +214,7 @@ void TForm2::Button1Click()
 void TForm2::Button5Click()
 {
     IniDocument file;
-    if (!ReadCheckedSlot(file, NoSaveToDeleteMessage))
+    if (!ReadCheckedSlot(file, NoSaveFileMessage))
         return;
     if (!Form9->Ask(u"Haluatko varmasti poistaa tämän tallennuksen?"_s))
         return;

@@ -13,6 +13,10 @@ class QRadioButton;
 class QTimer;
 class TClickLabel;
 
+// Told when the save file the player chose holds no such game, or cannot be found.
+inline constexpr QStringView NoSaveFileMessage =
+    u"Tallennusta ei löydy! Tarkista, että olet valinnut oikean tallennuspaikan!";
+
 // The menu: ten save slots, a new game, the settings, the duel and the credits.
 class TForm2 : public TModalForm
 {

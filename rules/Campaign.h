@@ -49,6 +49,10 @@ public:
     // The save path as last read from the store when the menu was opened.
     [[nodiscard]] const QString &SaveFilePath() const { return m_saveFilePath; }
     void SetSaveFilePath(const QString &path) { m_saveFilePath = path; }
+    // A save file named when the game was started: the menu uses it for this whole run in
+    // place of the settings' save path, which stays as it is, in force and in the store.
+    [[nodiscard]] const QString &SaveFileForRun() const { return m_saveFileForRun; }
+    void SetSaveFileForRun(const QString &path) { m_saveFileForRun = path; }
 
     // Reads the picture files named by the picture path in force.
     void LoadPictures();
@@ -75,6 +79,7 @@ private:
     GameState m_state;
     Settings m_settings;
     QString m_saveFilePath;
+    QString m_saveFileForRun;
     TownPictures m_pictures;
     QTimer m_timer1;
     MusicPlayback m_music; // after m_timer1: it keeps a reference to that timer

@@ -1,9 +1,9 @@
 #!/bin/bash
 # Installs the build into a folder of its own and checks that everything lands where the
 # program and a desktop look for it.
-#   installed_layout.sh CMAKE BUILD_DIR APP_ID BINDIR DATADIR MEDIA_MODULE_FROM_PROGRAM
+#   installed_layout.sh CMAKE BUILD_DIR APP_ID BINDIR DATADIR MANDIR MEDIA_MODULE_FROM_PROGRAM
 set -euo pipefail
-cmake=$1 build=$2 app_id=$3 bindir=$4 datadir=$5 module_from_program=$6
+cmake=$1 build=$2 app_id=$3 bindir=$4 datadir=$5 mandir=$6 module_from_program=$7
 
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
@@ -18,7 +18,9 @@ expect_file() {
     [[ -f $prefix/$1 ]] || fail "nothing installed at $1"
 }
 
+# Any prefix but the system's own keeps the program where the PATH looks.
 [[ -x $prefix/$bindir/rilmavos ]] || fail "no program at $bindir/rilmavos"
+[[ ! -e $prefix/games ]] || fail "a games folder outside the system's prefix"
 # The program loads its music player from this path, taken from its own folder.
 [[ -f $prefix/$bindir/$module_from_program ]] || fail "no media module at $bindir/$module_from_program"
 
@@ -26,8 +28,12 @@ entry=$datadir/applications/$app_id.desktop
 expect_file "$entry"
 expect_file "$datadir/metainfo/$app_id.metainfo.xml"
 expect_file "$datadir/icons/hicolor/scalable/apps/$app_id.svg"
+expect_file "$datadir/mime/packages/$app_id.xml"
+expect_file "$mandir/man6/rilmavos.6.gz"
+expect_file "$datadir/doc/rilmavos/copyright"
+expect_file "$datadir/doc/rilmavos/changelog.gz"
 if [[ -f $prefix/$entry ]]; then
-    grep -qx "Exec=rilmavos" "$prefix/$entry" || fail "the desktop entry does not start rilmavos"
+    grep -qx "Exec=rilmavos %f" "$prefix/$entry" || fail "the desktop entry does not start rilmavos with a file"
     grep -qx "Icon=$app_id" "$prefix/$entry" || fail "the desktop entry names another icon"
 fi
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" \
