@@ -6,8 +6,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-// Points the settings and drive folders at a temporary folder of this test program, whatever
-// the environment says, so that no test reads or writes the player's own files.
+// Points the settings and drive folders, and the system's data folders, at temporary folders
+// of this test program, whatever the environment says, so that no test reads or writes the
+// player's own files or reads what a package installed on this machine.
 inline void UseTemporaryUserFolders()
 {
     static const QTemporaryDir home;
@@ -15,6 +16,7 @@ inline void UseTemporaryUserFolders()
         qFatal("no temporary folder for the test's settings and drive folders");
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
     qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(home.filePath(QStringLiteral("system"))));
 }
 
 // Whole-file helpers for tests that compare files byte for byte.
