@@ -25,6 +25,19 @@ inline constexpr int BaseSuffixLength = 5; // "1.bmp"
 inline constexpr int PictureMemoryLimitMB = 64;
 inline constexpr qint64 PictureFileLimit = qint64(PictureMemoryLimitMB) * 1024 * 1024;
 
+// Decodes a picture file's bytes in the given format, or in whatever format they hold when
+// none is given.
+QImage DecodePicture(const QByteArray &bytes, const QByteArray &format)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    (void)buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(format.isEmpty());
+    reader.setAllocationLimit(PictureMemoryLimitMB);
+    return reader.read();
+}
+
 } // namespace
 
 QImage BuiltInBitmap(const QString &name)
@@ -63,16 +76,14 @@ QString PictureFileName(const QString &base, int number)
 QImage LoadPicture(const QString &fileName, const QImage &fallback)
 {
     // Read whole first: a name that stands for a pipe or a device must never hold the game.
-    FileBytes file = ReadRegularFile(MapPathForReading(fileName), PictureFileLimit);
+    const FileBytes file = ReadRegularFile(MapPathForReading(fileName), PictureFileLimit);
     if (file.outcome != FileRead::Read)
         return fallback;
-    QBuffer bytes(&file.bytes);
-    (void)bytes.open(QIODevice::ReadOnly);
-    // The name's suffix tells the format, as it did when Qt read the file by name: a bitmap
-    // is decoded without loading Qt's other image plug-ins to ask them.
-    QImageReader reader(&bytes, QFileInfo(fileName).suffix().toLower().toLatin1());
-    reader.setAllocationLimit(PictureMemoryLimitMB);
-    const QImage image = reader.read();
+    // The name's suffix tells the format, so a bitmap is decoded without Qt loading its other
+    // image plug-ins to ask them; only a file that is not what its name says is shown to them.
+    QImage image = DecodePicture(file.bytes, QFileInfo(fileName).suffix().toLower().toLatin1());
+    if (image.isNull())
+        image = DecodePicture(file.bytes, {});
     return image.isNull() ? fallback : image;
 }
 
