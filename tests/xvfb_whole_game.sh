@@ -5,8 +5,8 @@
 # it is taken (the potion drunk in the first of them), a save into slot 2, the program closed
 # with "Kyllä", started again, slot 2 loaded, and a duel between slots 1 and 2 fought to its end.
 #   xvfb_whole_game.sh BINARY CLOSE_WINDOW_HELPER ARTEFACT_FOLDER SHIPPED_PICTURES
-# The artefact folder keeps the screenshots taken at the key moments (town.png, battle.png,
-# skills.png, duel.png and the others), and fail.png when a step fails. SHIPPED_PICTURES is the
+# The artefact folder keeps the screenshots taken at the key moments (town-new.png, town.png,
+# battle.png, skills.png, duel.png and the others), and fail.png when a step fails. SHIPPED_PICTURES is the
 # folder of the picture set the build placed beside the program.
 set -euo pipefail
 binary=$1
@@ -262,6 +262,7 @@ hero_pixel=$(pixel "$shipped_pictures/Kuva2.bmp" 10 60)
     fail "the pixel does not tell the shipped hero from the built-in face"
 wait_until 10 eval '[[ $(shoot town-now; pixel "$artefacts/town-now.png" $((136 + 224 + 10)) $((157 + 32 + 60))) == "$hero_pixel" ]]' ||
     fail "the hero in town is not the shipped picture"
+shoot_window town-new "$town"
 
 save_into_slot 1 Aloitus
 slot_in_file 1 | grep -qx 'Olemassa=1' || fail "slot 1 is not in the save file"
