@@ -1,3 +1,4 @@
+#include "Catalogues.h"
 #include "PathMap.h"
 #include "Pictures.h"
 
@@ -123,6 +124,7 @@ private Q_SLOTS:
     void onlyRegularPictureFilesAreRead();
     void thePlayersFilesWinOverTheSystemsAndTheShippedSet();
     void theDefaultPathFindsTheShippedSet();
+    void everyEnemyKindIsDrawnFromItsOwnSource();
 };
 
 void TestPictures::init()
@@ -302,6 +304,19 @@ void TestPictures::theDefaultPathFindsTheShippedSet()
                                : number == EnemyPictureFile(kind) ? pictures.EnemyPictures[kind]
                                                                          : pictures.FallenEnemyPictures[kind];
         QCOMPARE(inGame, shipped);
+    }
+}
+
+// The build numbers the enemies' pictures by the order it lists their sources in: that order
+// must be the catalogue's, or a battle shows one kind in another's picture.
+void TestPictures::everyEnemyKindIsDrawnFromItsOwnSource()
+{
+    const QStringList sources = QStringLiteral(RILMAVOS_ENEMY_PICTURES).split(u',');
+    QCOMPARE(sources.size(), EnemyKindCount);
+    for (int kind = 1; kind <= EnemyKindCount; ++kind) {
+        QString name = NameOf(EnemyType(kind - 1)).toLower();
+        name.replace(u'ä', u'a').replace(u'ö', u'o');
+        QCOMPARE(sources[kind - 1], name);
     }
 }
 
