@@ -14,7 +14,7 @@ apt-get update
 # gstreamer1.0-plugins-base/-good: Qt's media player crashes without the base plug-ins and
 # cannot play wave files without the good ones. fonts-urw-base35: the calligraphic font.
 # libxcb1-dev: the title-bar buttons are told to the window manager directly.
-# librsvg2-bin renders the desktop icon's PNGs; dpkg-dev gives cpack the package dependencies.
+# librsvg2-bin renders the desktop icon's PNGs and the picture set; dpkg-dev gives cpack the package dependencies.
 apt-get install -y --no-install-recommends \
     cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev libxcb1-dev \
     librsvg2-bin dpkg-dev \

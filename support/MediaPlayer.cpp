@@ -93,7 +93,7 @@ void QtMediaPlayer::Open()
     QMediaPlayer &backEnd = BackEnd();
     // Open before the source is set, so an error reported at once closes the player again.
     m_open = true;
-    backEnd.setSource(QUrl::fromLocalFile(QFileInfo(MapPath(FileName)).absoluteFilePath()));
+    backEnd.setSource(QUrl::fromLocalFile(QFileInfo(MapPathForReading(FileName)).absoluteFilePath()));
 }
 
 void QtMediaPlayer::Close()

@@ -2,6 +2,7 @@
 
 #include "MediaPlayer.h"
 #include "PathMap.h"
+#include "RegularFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -109,7 +110,7 @@ void MusicPlayback::PlayTrack(const QString &file)
 
 void MusicPlayback::PlayIfExists(bool musicOn, const QString &file)
 {
-    if (musicOn && FileExists(file))
+    if (musicOn && IsRegularFile(MapPathForReading(file)))
         PlayTrack(file);
 }
 

@@ -1,5 +1,6 @@
 #include "PathMap.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -14,9 +15,25 @@ bool IsDrivePath(const QString &path)
            && (path[2] == u'\\' || path[2] == u'/');
 }
 
-QString DriveRoot()
+// C:\Rilmavos\Kuva1.bmp is Rilmavos/drive_c/Rilmavos/Kuva1.bmp in any data folder.
+QString InDataFolder(const QString &drivePath)
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/Rilmavos"_s;
+    QString rest = drivePath.mid(3);
+    rest.replace(u'\\', u'/');
+    return u"/Rilmavos/drive_"_s + drivePath[0].toLower() + u'/' + rest;
+}
+
+// The player's data folder, then the system's, in the order the XDG rules give them; then the
+// data folder of the program's own prefix, which holds the shipped files in the build tree and
+// under a prefix that the system's folders do not name.
+QStringList DataFoldersForReading()
+{
+    QStringList folders = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+    if (QCoreApplication::instance())
+        folders.append(QDir::cleanPath(QCoreApplication::applicationDirPath() + u'/'
+                                       + QStringLiteral(RILMAVOS_DATA_DIR_FROM_PROGRAM)));
+    folders.removeDuplicates();
+    return folders;
 }
 
 } // namespace
@@ -25,9 +42,20 @@ QString MapPath(const QString &path)
 {
     if (!IsDrivePath(path))
         return path;
-    QString rest = path.mid(3);
-    rest.replace(u'\\', u'/');
-    return DriveRoot() + u"/drive_"_s + path[0].toLower() + u'/' + rest;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + InDataFolder(path);
+}
+
+QString MapPathForReading(const QString &path)
+{
+    if (!IsDrivePath(path))
+        return path;
+    const QString inFolder = InDataFolder(path);
+    for (const QString &folder : DataFoldersForReading()) {
+        const QString candidate = folder + inFolder;
+        if (QFileInfo(candidate).isFile())
+            return candidate;
+    }
+    return MapPath(path);
 }
 
 bool PrepareFolderForWriting(const QString &path)

@@ -7,6 +7,14 @@
 // path is used as it is.
 [[nodiscard]] QString MapPath(const QString &path);
 
+// Where a picture or a music file the settings name is read from. A drive path is looked up
+// in the player's data folder first, then in the system's data folders (XDG_DATA_DIRS), then
+// in the data folder of the program's own prefix, so the picture set shipped with the game
+// serves every player and a player's own file of the same name takes precedence; the first
+// regular file found is the answer, else the player's own place (MapPath). Save files and
+// settings never look further than the player's folders.
+[[nodiscard]] QString MapPathForReading(const QString &path);
+
 // Creates the folders of a file about to be written, but only under the drive root,
 // where the player cannot be expected to have made them. False when that fails.
 bool PrepareFolderForWriting(const QString &path);

@@ -1,7 +1,10 @@
 #include "Pictures.h"
 
 #include "PathMap.h"
+#include "RegularFile.h"
 
+#include <QBuffer>
+#include <QFileInfo>
 #include <QImageReader>
 
 using namespace Qt::Literals::StringLiterals;
@@ -17,6 +20,23 @@ inline constexpr std::array<HeroPictureFile, 4> HeroPictureFiles{{{1, 1}, {2, 3}
 inline constexpr int HealerPictureFile = 5;
 inline constexpr int BarbarianPictureFile = 6;
 inline constexpr int BaseSuffixLength = 5; // "1.bmp"
+// A hostile header must not make us allocate without bound; a fighter is 64 x 64. No file
+// larger than what we would decode is read either.
+inline constexpr int PictureMemoryLimitMB = 64;
+inline constexpr qint64 PictureFileLimit = qint64(PictureMemoryLimitMB) * 1024 * 1024;
+
+// Decodes a picture file's bytes in the given format, or in whatever format they hold when
+// none is given.
+QImage DecodePicture(const QByteArray &bytes, const QByteArray &format)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    (void)buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(format.isEmpty());
+    reader.setAllocationLimit(PictureMemoryLimitMB);
+    return reader.read();
+}
 
 } // namespace
 
@@ -55,13 +75,15 @@ QString PictureFileName(const QString &base, int number)
 
 QImage LoadPicture(const QString &fileName, const QImage &fallback)
 {
-    if (!FileExists(fileName))
+    // Read whole first: a name that stands for a pipe or a device must never hold the game.
+    const FileBytes file = ReadRegularFile(MapPathForReading(fileName), PictureFileLimit);
+    if (file.outcome != FileRead::Read)
         return fallback;
-    QImageReader reader(MapPath(fileName));
-    // A hostile header must not make us allocate without bound; a fighter is 64 x 64.
-    constexpr int PictureMemoryLimitMB = 64;
-    reader.setAllocationLimit(PictureMemoryLimitMB);
-    const QImage image = reader.read();
+    // The name's suffix tells the format, so a bitmap is decoded without Qt loading its other
+    // image plug-ins to ask them; only a file that is not what its name says is shown to them.
+    QImage image = DecodePicture(file.bytes, QFileInfo(fileName).suffix().toLower().toLatin1());
+    if (image.isNull())
+        image = DecodePicture(file.bytes, {});
     return image.isNull() ? fallback : image;
 }
 

@@ -1,9 +1,9 @@
 #!/bin/bash
 # Installs the build into a folder of its own and checks that everything lands where the
 # program and a desktop look for it.
-#   installed_layout.sh CMAKE BUILD_DIR APP_ID BINDIR DATADIR MANDIR MEDIA_MODULE_FROM_PROGRAM
+#   installed_layout.sh CMAKE BUILD_DIR APP_ID BINDIR DATADIR MANDIR MEDIA_MODULE_FROM_PROGRAM DATA_FROM_PROGRAM
 set -euo pipefail
-cmake=$1 build=$2 app_id=$3 bindir=$4 datadir=$5 mandir=$6 module_from_program=$7
+cmake=$1 build=$2 app_id=$3 bindir=$4 datadir=$5 mandir=$6 module_from_program=$7 data_from_program=$8
 
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
@@ -52,6 +52,14 @@ for size in 16 22 24 32 48 64 128 256; do
     elif [[ $(png_size "$prefix/$png") != "${size}x$size" ]]; then
         fail "$png is $(png_size "$prefix/$png")"
     fi
+done
+
+# The picture set, where the system's data folders hold it for every player, and where the
+# program looks for it from its own folder.
+for number in 1 2 3 4 5 6 $(seq 13 32); do
+    expect_file "$datadir/Rilmavos/drive_c/Rilmavos/Kuva$number.bmp"
+    [[ -f $prefix/$bindir/$data_from_program/Rilmavos/drive_c/Rilmavos/Kuva$number.bmp ]] ||
+        fail "the program does not find Kuva$number.bmp from its folder"
 done
 
 [[ $failures == 0 ]] && echo "installed where the program and a desktop look"

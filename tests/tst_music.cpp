@@ -5,10 +5,7 @@
 #include "FakePlayer.h"
 #include "TestFiles.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -203,6 +200,7 @@ void TestMusic::playIfExists_data()
 
     const QString track = u"C:\\Musiikki\\kaupunki.wav"_s; // made by the test
     QTest::newRow("on, file there") << true << track << true;
+    QTest::newRow("on, in a system data folder") << true << u"C:\\Musiikki\\yhteinen.wav"_s << true;
     QTest::newRow("off") << false << track << false;
     QTest::newRow("missing") << true << u"C:\\Musiikki\\taistelu.wav"_s << false;
     QTest::newRow("empty name") << true << QString() << false;
@@ -215,12 +213,9 @@ void TestMusic::playIfExists()
     QFETCH(QString, file);
     QFETCH(bool, plays);
 
-    const QString local = MapPath(u"C:\\Musiikki\\kaupunki.wav"_s);
-    QVERIFY(local.startsWith(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)));
-    QVERIFY(QDir().mkpath(QFileInfo(local).absolutePath()));
-    QFile made(local);
-    QVERIFY(made.open(QIODevice::WriteOnly));
-    made.close();
+    const DataFolders folders;
+    QVERIFY(folders.Put(folders.Player(), u"C:\\Musiikki\\kaupunki.wav"_s, {}));
+    QVERIFY(folders.Put(folders.System(2), u"C:\\Musiikki\\yhteinen.wav"_s, {}));
 
     Fixture f;
     f.music.PlayIfExists(musicOn, file);

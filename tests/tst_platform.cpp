@@ -7,9 +7,12 @@
 #include "TestFiles.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <map>
 
 #include <sys/stat.h>
 
@@ -23,6 +26,8 @@ private Q_SLOTS:
     void initTestCase() { UseTemporaryUserFolders(); }
     void mapPath_data();
     void mapPath();
+    void readingLooksInThePlayersFolderThenTheSystems_data();
+    void readingLooksInThePlayersFolderThenTheSystems();
     void foldersAreMadeOnlyUnderTheDriveRoot();
     void fileExists();
     void regularFilesOnly_data();
@@ -59,6 +64,74 @@ void TestPlatform::mapPath()
     QFETCH(QString, path);
     QFETCH(QString, mapped);
     QCOMPARE(MapPath(path), mapped);
+}
+
+// Which of the data folders hold something at the path's place, and where reading it goes:
+// "player", "system1", "system2" (in the order XDG_DATA_DIRS names them), "program" (the shipped
+// set beside the program), "mapped" (the player's place, where nothing is) or "itself".
+void TestPlatform::readingLooksInThePlayersFolderThenTheSystems_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QStringList>("placed");
+    QTest::addColumn<QString>("found");
+    const QString picture = u"C:\\Haku\\Kuva1.bmp"_s;
+    QTest::newRow("the player's alone") << picture << QStringList{u"player"_s} << u"player"_s;
+    QTest::newRow("the system's alone") << picture << QStringList{u"system1"_s} << u"system1"_s;
+    QTest::newRow("the player's before the system's")
+        << picture << QStringList{u"player"_s, u"system1"_s, u"system2"_s} << u"player"_s;
+    QTest::newRow("the first system folder before the second")
+        << picture << QStringList{u"system1"_s, u"system2"_s} << u"system1"_s;
+    QTest::newRow("the second system folder") << picture << QStringList{u"system2"_s} << u"system2"_s;
+    QTest::newRow("nowhere") << picture << QStringList{} << u"mapped"_s;
+    QTest::newRow("the player's folder of that name is no file")
+        << picture << QStringList{u"player-folder"_s, u"system2"_s} << u"system2"_s;
+    QTest::newRow("the player's pipe of that name is no file")
+        << picture << QStringList{u"player-pipe"_s, u"system1"_s} << u"system1"_s;
+    QTest::newRow("music alike") << u"D:\\Musiikki\\kaupunki.wav"_s << QStringList{u"system2"_s} << u"system2"_s;
+    // The shipped set lies beside the program; this test program lies one folder down in the
+    // build tree as the game does, so its prefix is the game's.
+    const QString shipped = u"C:\\Rilmavos\\Kuva2.bmp"_s;
+    QTest::newRow("the shipped set last") << shipped << QStringList{} << u"program"_s;
+    QTest::newRow("the system's before the shipped set") << shipped << QStringList{u"system2"_s} << u"system2"_s;
+    QTest::newRow("the player's before the shipped set") << shipped << QStringList{u"player"_s} << u"player"_s;
+    QTest::newRow("not a drive path") << u"/ei/ole/Kuva1.bmp"_s << QStringList{} << u"itself"_s;
+}
+
+void TestPlatform::readingLooksInThePlayersFolderThenTheSystems()
+{
+    QFETCH(QString, path);
+    QFETCH(QStringList, placed);
+    QFETCH(QString, found);
+    const DataFolders folders;
+    const std::map<QString, QString> folderOf{
+        {u"player"_s, folders.Player()}, {u"system1"_s, folders.System(1)}, {u"system2"_s, folders.System(2)}};
+    for (const QString &place : placed) {
+        if (place == u"player-folder"_s) {
+            QVERIFY(QDir().mkpath(folders.In(folders.Player(), path)));
+        } else if (place == u"player-pipe"_s) {
+            const QString pipe = folders.In(folders.Player(), path);
+            QVERIFY(QDir().mkpath(QFileInfo(pipe).absolutePath()));
+            QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+        } else {
+            QVERIFY(folders.Put(folderOf.at(place), path, place.toUtf8()));
+        }
+    }
+
+    const QString read = MapPathForReading(path);
+    if (found == u"itself"_s) {
+        QCOMPARE(read, path);
+    } else if (found == u"mapped"_s) {
+        QCOMPARE(read, MapPath(path));
+    } else if (found == u"program"_s) {
+        const QString shipped = QDir(QStringLiteral(RILMAVOS_SHIPPED_PICTURES)).filePath(QFileInfo(read).fileName());
+        QVERIFY2(QFileInfo::exists(shipped), qPrintable(shipped));
+        QCOMPARE(QFileInfo(read).canonicalFilePath(), QFileInfo(shipped).canonicalFilePath());
+    } else {
+        QCOMPARE(read, folders.In(folderOf.at(found), path));
+        QCOMPARE(ReadAll(read), found.toUtf8()); // and it holds what was put there
+    }
+    // Save files never look further than the player's folder.
+    QCOMPARE(FileExists(path), placed.contains(u"player"_s));
 }
 
 void TestPlatform::foldersAreMadeOnlyUnderTheDriveRoot()

@@ -4,13 +4,15 @@
 # quest won alone, a barbarian hired, a potion bought, quests won until a level-up shows and
 # it is taken (the potion drunk in the first of them), a save into slot 2, the program closed
 # with "Kyllä", started again, slot 2 loaded, and a duel between slots 1 and 2 fought to its end.
-#   xvfb_whole_game.sh BINARY CLOSE_WINDOW_HELPER ARTEFACT_FOLDER
-# The artefact folder keeps the screenshots taken at the key moments (town.png, battle.png,
-# skills.png, duel.png and the others), and fail.png when a step fails.
+#   xvfb_whole_game.sh BINARY CLOSE_WINDOW_HELPER ARTEFACT_FOLDER SHIPPED_PICTURES
+# The artefact folder keeps the screenshots taken at the key moments (town-new.png, town.png,
+# battle.png, skills.png, duel.png and the others), and fail.png when a step fails. SHIPPED_PICTURES is the
+# folder of the picture set the build placed beside the program.
 set -euo pipefail
 binary=$1
 close_window=$2
 artefacts=$3
+shipped_pictures=$4
 
 if [[ -z ${RILMAVOS_IN_XVFB:-} ]]; then
     RILMAVOS_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" "$@"
@@ -23,7 +25,8 @@ town_size=752x453
 mkdir -p "$artefacts"
 rm -f "$artefacts"/*.png
 home=$(mktemp -d)
-export XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data
+# No system data folder of this machine: the pictures can only come from beside the program.
+export XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_DATA_DIRS=$home/system
 settings="$XDG_CONFIG_HOME/Rilmavos (voi poistaa).ini"
 save_file=$home/pelit/Rilmavos.rmv
 game=
@@ -251,6 +254,16 @@ start_game
 open_menu
 click "$menu" 68 436 # Uusi peli
 wait_until 30 is_gone "$menu" || fail "the menu stayed open after a new game"
+
+# The hero stands in town in the shipped picture, not in the built-in face: a pixel of his
+# cloak, at (10, 60) in the picture, which the built-in face has in another colour.
+hero_pixel=$(pixel "$shipped_pictures/Kuva2.bmp" 10 60)
+[[ $hero_pixel != "$(pixel "${0%/*}/../resources/LIITTOLAINEN.bmp" 10 60)" ]] ||
+    fail "the pixel does not tell the shipped hero from the built-in face"
+wait_until 10 eval '[[ $(shoot town-now; pixel "$artefacts/town-now.png" $((136 + 224 + 10)) $((157 + 32 + 60))) == "$hero_pixel" ]]' ||
+    fail "the hero in town is not the shipped picture"
+shoot_window town-new "$town"
+
 save_into_slot 1 Aloitus
 slot_in_file 1 | grep -qx 'Olemassa=1' || fail "slot 1 is not in the save file"
 slot_in_file 1 | grep -qx 'Rahat=200' || fail "slot 1 does not hold the new game's 200 gold"
