@@ -10,6 +10,8 @@ apt-get update
 # cannot play wave files without the good ones. fonts-urw-base35: the calligraphic font.
 # libxcb1-dev: the start-up benchmark watches the X server for the game's first window.
 # openbox: a window manager for the X server of the tests, to see the title bars' buttons.
+# gstreamer1.0-tools, pulseaudio, pulseaudio-utils: the music benchmark plays the game's track
+# beside gst-launch-1.0 into a PulseAudio null sink of its own and records what it was given.
 # librsvg2-bin renders the desktop icon's PNGs; desktop-file-utils and appstream validate the
 # desktop entry and the AppStream description; dpkg-dev gives cpack the package dependencies.
 apt-get install -y --no-install-recommends \
@@ -17,4 +19,5 @@ apt-get install -y --no-install-recommends \
     librsvg2-bin desktop-file-utils appstream dpkg-dev \
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good fonts-urw-base35 \
     qt6-translations-l10n xvfb xauth xdotool x11-utils imagemagick openbox \
+    gstreamer1.0-tools pulseaudio pulseaudio-utils \
     clang libclang-rt-14-dev libbenchmark-dev
