@@ -26,9 +26,12 @@ apt-get install -y --no-install-recommends \
 # desktop-file-utils and appstream validate the desktop entry and the AppStream description;
 # lintian checks the package against Debian's policy; man-db renders the manual page;
 # shared-mime-info, xdg-utils and libfile-mimeinfo-perl resolve the save file's type as a
-# file manager does. clang and libclang-rt-14-dev: the fuzzers; libbenchmark-dev: the
+# file manager does. gstreamer1.0-tools, pulseaudio, pulseaudio-utils: the music benchmark
+# plays the game's track beside gst-launch-1.0 into a PulseAudio null sink of its own and
+# records what it was given. clang and libclang-rt-14-dev: the fuzzers; libbenchmark-dev: the
 # benchmarks.
 apt-get install -y --no-install-recommends \
     xvfb xauth xdotool x11-utils imagemagick openbox \
     desktop-file-utils appstream lintian man-db shared-mime-info xdg-utils libfile-mimeinfo-perl \
+    gstreamer1.0-tools pulseaudio pulseaudio-utils \
     clang libclang-rt-14-dev libbenchmark-dev

@@ -6,8 +6,10 @@
 
 enum class TMPDeviceTypes { dtAutoSelect, dtCDAudio };
 
-// The game's one media player (`MediaPlayer1`). Length and Position are in the device's
-// own units; a track that has played to its end reports Position() == Length().
+// The game's one media player (`MediaPlayer1`). Play starts the track from its beginning and
+// the player loops it by itself, without reopening it, until Stop. Length and Position are in
+// the device's own units; a track that has played to its end and stopped there reports
+// Position() == Length().
 class TMediaPlayer
 {
 public:

@@ -61,6 +61,10 @@ QMediaPlayer &QtMediaPlayer::BackEnd()
     if (!m_backEnd) {
         m_backEnd = std::make_unique<QMediaPlayer>();
         m_backEnd->setAudioOutput(new QAudioOutput(m_backEnd.get()));
+        // Qt loops the track in the pipeline it has: at the end it seeks back to the start,
+        // with no new pipeline and no wait for the town's loop check. It lets the sink drain
+        // first, so a turn is about a seventh of a second of silence, not sample-exact.
+        m_backEnd->setLoops(QMediaPlayer::Infinite);
         // Qt may signal one failure more than once (a missing file does); Fail reports
         // each file once and the track simply stays silent.
         QObject::connect(m_backEnd.get(), &QMediaPlayer::errorOccurred, m_backEnd.get(),

@@ -103,6 +103,7 @@ void MusicPlayback::PlayTrack(const QString &file)
     player.DeviceType = TMPDeviceTypes::dtAutoSelect;
     OpenMediaDevice(player);
     player.Play();
+    m_stopped = false;
     // Enabling a running timer leaves its countdown alone.
     if (!m_timer1.isActive())
         m_timer1.start();
@@ -116,6 +117,9 @@ void MusicPlayback::PlayIfExists(bool musicOn, const QString &file)
 
 void MusicPlayback::StopIfPlaying()
 {
+    // Also when the track had stopped by itself: a battle without a track of its own is silent,
+    // and the loop must not bring back the town's.
+    m_stopped = true;
     if (m_player && m_player->IsPlaying())
         m_player->Stop();
 }
@@ -133,10 +137,12 @@ QString MusicPlayback::TrackFile() const
 
 void MusicPlayback::Timer1Timer()
 {
-    if (!m_player || !m_player->IsOpen())
+    // The player loops a track by itself. What is left here is a track that has stopped
+    // without the game asking, at its end or wherever the back end let it go: it is opened
+    // again and played from the beginning. A playing track is never touched, even at the very
+    // moment its position reads as its end, nor one that never loaded.
+    if (!m_player || m_stopped || !m_player->IsOpen() || m_player->IsPlaying() || m_player->Length() <= 0)
         return;
-    if (m_player->Length() > 0 && m_player->Position() == m_player->Length()) {
-        OpenMediaDevice(*m_player);
-        m_player->Play();
-    }
+    OpenMediaDevice(*m_player);
+    m_player->Play();
 }

@@ -14,8 +14,8 @@ class QTimer;
 // hears of it once, with the first track opened.
 [[nodiscard]] std::unique_ptr<TMediaPlayer> LoadMediaPlayer(const QString &modulePath);
 
-// Background music: one track at a time on the game's one player, restarted by the town
-// window's Timer1 when it has played to its end.
+// Background music: one track at a time on the game's one player, which loops it. The town
+// window's Timer1 starts a track again that has stopped without the game asking.
 class MusicPlayback
 {
 public:
@@ -51,4 +51,6 @@ private:
     PlayerFactory m_factory;
     std::function<void(const QString &)> m_onUnplayable;
     std::unique_ptr<TMediaPlayer> m_player;
+    // The game has asked for silence since the last track started: the loop leaves it be.
+    bool m_stopped = false;
 };

@@ -1,16 +1,14 @@
 #include "MPDeviceUnit.h"
 #include "Music.h"
 
-#include <QDataStream>
+#include "ToneWave.h"
+
 #include <QFile>
 #include <QLibraryInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-
-#include <cmath>
-#include <numbers>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -21,27 +19,9 @@ constexpr int WaitMs = 20000;
 // What the game logs when its media module does not load.
 const QRegularExpression NoModuleReport(u"^No music: cannot load "_s);
 
-// A quarter second of a 440 Hz tone, 8 kHz mono 16-bit PCM.
-bool WriteWave(const QString &path)
-{
-    constexpr qint32 rate = 8000;
-    constexpr qint32 samples = rate / 4;
-    constexpr qint32 dataBytes = samples * 2;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QDataStream out(&file);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out.writeRawData("RIFF", 4);
-    out << qint32(36 + dataBytes);
-    out.writeRawData("WAVEfmt ", 8);
-    out << qint32(16) << qint16(1) << qint16(1) << rate << qint32(rate * 2) << qint16(2) << qint16(16);
-    out.writeRawData("data", 4);
-    out << dataBytes;
-    for (int i = 0; i < samples; ++i)
-        out << qint16(8000 * std::sin(2 * std::numbers::pi * 440 * i / rate));
-    return out.status() == QDataStream::Ok;
-}
+// Long enough for the back end to settle between turns, short enough for a few of them.
+constexpr int ToneMs = 500;
+constexpr int TurnsWatched = 3;
 
 bool WriteGarbage(const QString &path)
 {
@@ -54,10 +34,34 @@ std::unique_ptr<TMediaPlayer> RealPlayer()
     return LoadMediaPlayer(QStringLiteral(RILMAVOS_MEDIA_MODULE));
 }
 
-bool AtEnd(const TMediaPlayer &player)
+// Follows a playing track through its loop: each time its position goes back, a turn.
+class LoopWatch
 {
-    return player.Length() > 0 && player.Position() == player.Length();
-}
+public:
+    explicit LoopWatch(const TMediaPlayer &player) : m_player(player) {}
+
+    // True once enough turns were seen, or the player stopped playing on the way.
+    bool Look()
+    {
+        if (!m_player.IsPlaying()) {
+            m_stopped = true;
+            return true;
+        }
+        const qint64 position = m_player.Position();
+        if (position < m_last)
+            ++m_turns;
+        m_last = position;
+        return m_turns >= TurnsWatched;
+    }
+    [[nodiscard]] int Turns() const { return m_turns; }
+    [[nodiscard]] bool Stopped() const { return m_stopped; }
+
+private:
+    const TMediaPlayer &m_player;
+    qint64 m_last = 0;
+    int m_turns = 0;
+    bool m_stopped = false;
+};
 
 } // namespace
 
@@ -71,7 +75,7 @@ class TestMpDevice : public QObject
 private slots:
     // A module that fails to load would leave these to the silent stand-in.
     void init() { QTest::failOnWarning(NoModuleReport); }
-    void waveEndsOrFailsQuietly();
+    void waveLoopsOrFailsQuietly();
     void unplayableTrackIsReportedOnce_data();
     void unplayableTrackIsReportedOnce();
     void withoutTheModuleThePlayerIsToldOnce_data();
@@ -81,26 +85,42 @@ private:
     QTemporaryDir m_dir;
 };
 
-void TestMpDevice::waveEndsOrFailsQuietly()
+void TestMpDevice::waveLoopsOrFailsQuietly()
 {
     const std::unique_ptr<TMediaPlayer> real = RealPlayer();
     TMediaPlayer &player = *real;
     player.FileName = m_dir.filePath(u"tone.wav"_s);
-    QVERIFY(WriteWave(player.FileName));
+    QVERIFY(WriteToneWave(player.FileName, ToneMs));
     OpenMediaDevice(player);
     QCOMPARE(player.DeviceType, TMPDeviceTypes::dtAutoSelect);
     QVERIFY(player.IsOpen());
     player.Play();
-    QTRY_VERIFY_WITH_TIMEOUT(AtEnd(player) || !player.IsOpen(), WaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(player.Position() > 0 || !player.IsOpen(), WaitMs);
     if (!player.IsOpen())
         QSKIP("This machine cannot play wave files; the player closed quietly.");
+    QCOMPARE(player.Length(), qint64(ToneMs));
 
-    QTRY_VERIFY_WITH_TIMEOUT(!player.IsPlaying(), WaitMs); // the stop may follow the last position change
-    // Opening again starts over: the loop must not see an end straight away.
+    // The track goes round by itself, on the same opening, and plays all the while: the
+    // town's loop check, which sees only a track that is not playing, never reopens it.
+    LoopWatch watch(player);
+    QTRY_VERIFY_WITH_TIMEOUT(watch.Look(), WaitMs);
+    QVERIFY2(!watch.Stopped(), qPrintable(u"stopped after %1 turns"_s.arg(watch.Turns())));
+    QVERIFY(player.IsOpen());
+
+    // Stop ends the loop for good: the track neither goes on nor starts again by itself.
+    player.Stop();
+    QVERIFY(!player.IsPlaying());
+    const qint64 stoppedAt = player.Position();
+    QTest::qWait(2 * ToneMs);
+    QVERIFY(!player.IsPlaying());
+    QCOMPARE(player.Position(), stoppedAt);
+
+    // Opened again, it plays and loops from the start.
     OpenMediaDevice(player);
     player.Play();
-    QVERIFY(!AtEnd(player));
-    QTRY_VERIFY_WITH_TIMEOUT(AtEnd(player) || !player.IsOpen(), WaitMs);
+    LoopWatch again(player);
+    QTRY_VERIFY_WITH_TIMEOUT(again.Look(), WaitMs);
+    QVERIFY(!again.Stopped());
 }
 
 void TestMpDevice::unplayableTrackIsReportedOnce_data()
@@ -133,7 +153,7 @@ void TestMpDevice::unplayableTrackIsReportedOnce()
         player.Play();
         QTRY_VERIFY_WITH_TIMEOUT(!player.IsOpen(), WaitMs);
         QVERIFY(!player.IsPlaying());
-        QVERIFY(!AtEnd(player));
+        QCOMPARE(player.Length(), qint64(0));
     }
 }
 
@@ -164,7 +184,7 @@ void TestMpDevice::withoutTheModuleThePlayerIsToldOnce()
 
     // Town, battle, town again, and the loop's checks: one message, with the first track.
     const QString town = m_dir.filePath(u"kaupunki.wav"_s);
-    QVERIFY(WriteWave(town));
+    QVERIFY(WriteToneWave(town, ToneMs));
     music.PlayTrack(town);
     music.PlayTrack(m_dir.filePath(u"taistelu.wav"_s));
     music.Timer1Timer();

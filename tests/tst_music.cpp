@@ -20,9 +20,11 @@ struct Fixture
     QTimer timer1;
     FakePlayer *player = nullptr;
     int playersMade = 0;
+    bool unplayable = false; // every track the player is given fails
     MusicPlayback music{timer1, [this] {
                             ++playersMade;
                             auto made = std::make_unique<FakePlayer>();
+                            made->unplayable = unplayable;
                             player = made.get();
                             return std::unique_ptr<TMediaPlayer>(std::move(made));
                         }};
@@ -48,8 +50,9 @@ private slots:
     void deviceChoice();
     void playTrackReplacesTheTrack_data();
     void playTrackReplacesTheTrack();
-    void loopRestartsOnlyAtTheEnd_data();
-    void loopRestartsOnlyAtTheEnd();
+    void loopRestartsOnlyAStoppedTrack_data();
+    void loopRestartsOnlyAStoppedTrack();
+    void unplayableCdTrackIsNotRetried();
     void nothingHappensBeforeTheFirstTrack();
     void stopping();
     void playIfExists_data();
@@ -71,8 +74,10 @@ void TestMusic::deviceChoice_data()
     QTest::newRow("empty") << QString() << false << QStringList{u"Open  auto"_s};
     QTest::newRow("a.cd") << u"a.cd"_s << false << QStringList{u"Open a.cd auto"_s};
     QTest::newRow("wave") << u"x.wav"_s << false << QStringList{u"Open x.wav auto"_s};
-    QTest::newRow("cda folder") << u"D:\\a.cda\\x.wav"_s << false << QStringList{u"Open D:\\a.cda\\x.wav auto"_s};
-    QTest::newRow("no dot") << u"D:\\Musiikki\\cda"_s << false << QStringList{u"Open D:\\Musiikki\\cda auto"_s};
+    QTest::newRow("cda folder")
+        << u"D:\\a.cda\\x.wav"_s << false << QStringList{u"Open D:\\a.cda\\x.wav auto"_s};
+    QTest::newRow("no dot")
+        << u"D:\\Musiikki\\cda"_s << false << QStringList{u"Open D:\\Musiikki\\cda auto"_s};
     QTest::newRow("open player closed first")
         << u"x.wav"_s << true << QStringList{u"Close"_s, u"Open x.wav auto"_s};
 }
@@ -123,37 +128,93 @@ void TestMusic::playTrackReplacesTheTrack()
     QCOMPARE(f.playersMade, 1);
 }
 
-void TestMusic::loopRestartsOnlyAtTheEnd_data()
+// How the track stands when the loop check comes, what the check asks of the player, and
+// whether the track plays afterwards.
+void TestMusic::loopRestartsOnlyAStoppedTrack_data()
 {
+    QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("open");
+    QTest::addColumn<bool>("playing");
     QTest::addColumn<qint64>("length");
     QTest::addColumn<qint64>("position");
-    QTest::addColumn<bool>("restarts");
+    QTest::addColumn<bool>("stoppedByGame");
+    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<bool>("plays");
 
-    QTest::newRow("at the end") << true << qint64(1000) << qint64(1000) << true;
-    QTest::newRow("half way") << true << qint64(1000) << qint64(500) << false;
-    QTest::newRow("not loaded") << true << qint64(0) << qint64(0) << false;
-    QTest::newRow("closed") << false << qint64(1000) << qint64(1000) << false;
+    const QString cd = u"D:\\Track02.cda"_s;
+    const QString wave = u"C:\\Musiikki\\kaupunki.wav"_s;
+    const QStringList none;
+    const QStringList cdAgain{u"Close"_s, u"Open %1 cd"_s.arg(cd), u"Play"_s};
+    const QStringList waveAgain{u"Close"_s, u"Open %1 auto"_s.arg(wave), u"Play"_s};
+    // The player loops by itself: a playing track is left alone wherever it is, also at the
+    // moment its position reads as its end while it turns.
+    QTest::newRow("looping, at its end")
+        << wave << true << true << qint64(1000) << qint64(1000) << false << none << true;
+    QTest::newRow("looping, half way")
+        << wave << true << true << qint64(1000) << qint64(500) << false << none << true;
+    QTest::newRow("cd track looping")
+        << cd << true << true << qint64(1000) << qint64(1000) << false << none << true;
+    // Stopped without the game asking (played out, or let go by the back end): opened again
+    // on its own device.
+    QTest::newRow("stopped at its end")
+        << wave << true << false << qint64(1000) << qint64(1000) << false << waveAgain << true;
+    QTest::newRow("stopped half way")
+        << wave << true << false << qint64(1000) << qint64(500) << false << waveAgain << true;
+    QTest::newRow("cd track stopped")
+        << cd << true << false << qint64(1000) << qint64(1000) << false << cdAgain << true;
+    QTest::newRow("not loaded") << wave << true << false << qint64(0) << qint64(0) << false << none << false;
+    // A battle or a duel began: the game wants silence, whether or not the track still played.
+    QTest::newRow("stopped by the game")
+        << wave << true << true << qint64(1000) << qint64(500) << true << QStringList{u"Stop"_s} << false;
+    QTest::newRow("stopped by itself, then by the game")
+        << wave << true << false << qint64(1000) << qint64(1000) << true << none << false;
 }
 
-void TestMusic::loopRestartsOnlyAtTheEnd()
+void TestMusic::loopRestartsOnlyAStoppedTrack()
 {
+    QFETCH(QString, file);
     QFETCH(bool, open);
+    QFETCH(bool, playing);
     QFETCH(qint64, length);
     QFETCH(qint64, position);
-    QFETCH(bool, restarts);
+    QFETCH(bool, stoppedByGame);
+    QFETCH(QStringList, calls);
+    QFETCH(bool, plays);
 
     Fixture f;
-    f.music.PlayTrack(u"D:\\Track02.cda"_s);
-    f.EndTrack();
+    f.music.PlayTrack(file);
+    f.player->calls.clear();
     f.player->open = open;
+    f.player->playing = playing;
     f.player->length = length;
     f.player->position = position;
+    if (stoppedByGame)
+        f.music.StopIfPlaying();
 
-    f.music.Timer1Timer();
-    const QStringList restart{u"Close"_s, u"Open D:\\Track02.cda cd"_s, u"Play"_s};
-    QCOMPARE(f.player->calls, restarts ? restart : QStringList());
-    QCOMPARE(f.player->IsPlaying(), restarts);
+    // Checks come every five seconds: a playing track is never reopened, a stopped one once.
+    for (int tick = 0; tick < 3; ++tick)
+        f.music.Timer1Timer();
+    QCOMPARE(f.player->calls, calls);
+    QCOMPARE(f.player->IsPlaying(), plays);
+}
+
+// Linux has no CD track files to hand to a player, so the real one cannot open a ".cda" name.
+// The player is told once, and the loop does not try the track again every five seconds.
+void TestMusic::unplayableCdTrackIsNotRetried()
+{
+    Fixture f;
+    f.unplayable = true;
+    QStringList told;
+    f.music.OnUnplayable([&told](const QString &fileName) { told << fileName; });
+    f.music.PlayTrack(u"D:\\Track02.cda"_s);
+    QCOMPARE(f.player->calls, (QStringList{u"Open D:\\Track02.cda cd"_s, u"Play"_s}));
+    QVERIFY(!f.player->IsOpen());
+
+    f.player->calls.clear();
+    for (int tick = 0; tick < 3; ++tick)
+        f.music.Timer1Timer();
+    QCOMPARE(f.player->calls, QStringList());
+    QCOMPARE(told, QStringList{u"D:\\Track02.cda"_s});
 }
 
 void TestMusic::nothingHappensBeforeTheFirstTrack()
