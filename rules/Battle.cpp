@@ -29,8 +29,7 @@ constexpr QStringView SumuWeakens = u"Sumu laskee vihollisen voimaa viidellä(5)
 constexpr int HeroicDeedSlot = 3; // where the boss of the heroic deed stands
 
 // Where an enemy's blow lands: the first living fighter in this order.
-constexpr SlotArray<std::array<int, SlotCount>> ScanOrder{{
-    {},
+constexpr auto ScanOrder = MakeSlotTable<std::array<int, SlotCount>>({
     {1, 2, 3, 4, 5, 6, 7},
     {1, 2, 3, 4, 5, 6, 7},
     {1, 2, 3, 4, 5, 6, 7},
@@ -38,7 +37,7 @@ constexpr SlotArray<std::array<int, SlotCount>> ScanOrder{{
     {7, 6, 5, 4, 3, 2, 1},
     {7, 6, 5, 4, 3, 2, 1},
     {7, 6, 5, 4, 3, 2, 1},
-}};
+});
 
 // The step after the heroic deed, by the difficulty it was won at.
 struct DifficultyStep
@@ -46,13 +45,12 @@ struct DifficultyStep
     quint8 next;
     QStringView message;
 };
-constexpr std::array<DifficultyStep, HighestDifficulty + 1> DifficultySteps{{
-    {},
+constexpr auto DifficultySteps = MakeNumberedTable<HighestDifficulty, DifficultyStep>({
     {2, u"Pääsit vaikeustasolle 2! Viholliset muuttuvat nyt paljon voimakkaammiksi, joten ole varovainen..!"},
     {3, u"Pääset vaikeustasolle 3! Tämä on viimeinen vaikeustaso! Jos voitat Hanarudin tällä vaikeustasolla, olet "
         u"voittanut pelin pahimman vastustajan."},
     {3, u"Voitit Hanarudin viimeisellä vaikeustasolla, onneksi olkoon!"},
-}};
+});
 
 
 void ApplyGain(Unit4::TGameCharacter &fighter, StatGain gain)

@@ -10,6 +10,9 @@
 
 class IniDocument;
 
+// The pictures hold one picture, and one fallen picture, for every enemy kind.
+static_assert(EnemyKindCount == int(CountOf<EnemyType>), "a picture for every enemy kind");
+
 // The one campaign of a run: the game state, the settings in force, the town's pictures and
 // the music. Made once and handed to every window; the windows change it only through here
 // and redraw themselves when it says something changed.

@@ -26,56 +26,20 @@ constexpr int HistoryTrim = 5;
 constexpr int FirstPanelLeft = 40;
 constexpr std::array<int, 3> PanelTop{0, 96, 384}; // by player
 // Only these slots pay for their own blows: the front row and the barbarian's place.
-constexpr SlotArray<bool> TakesSelfDamage{false, true, true, true, false, false, false, true};
+constexpr auto TakesSelfDamage = MakeSlotTable<bool>({true, true, true, false, false, false, true});
 constexpr int FrontSlots = 3;
 
-constexpr quint16 MindShieldBonus = 5;
 constexpr quint8 MindShieldHandOvers = 5;
-// The poison arrow's cloud: 2 from every opponent above 10. Sumu's is the catalogue's.
-constexpr Weakening Poison{10, 2};
-
-// Which fighters of the target's row a blow or a spell also reaches.
-enum class Extra { None, Pair, Whirl, WholeRow };
-
-// The duel's own weapon arithmetic: Damage = Voima × voimaTimes (+ Henki div lifeDivisor),
-// SelfDamage = Henki div selfLifeDivisor, or selfFixed.
-struct DuelAttackRow
-{
-    qint32 voimaTimes;
-    qint32 lifeDivisor;     // 0: no share of the attacker's life
-    bool frontOnly;         // outside the front slots the attack deals nothing
-    qint32 selfLifeDivisor; // 0: none; only the front slots pay it
-    qint32 selfFixed;
-    Extra extra;
-    bool poisons;
-};
-
-constexpr EnumTable<Attack, DuelAttackRow> DuelAttacks{{
-    {1, 0, false, 0, 0, Extra::None, false},   // Normaali
-    {2, 0, false, 0, 0, Extra::None, false},   // Charge
-    {3, 0, false, 20, 0, Extra::None, false},  // Berserk
-    {1, 2, true, 2, 0, Extra::None, false},    // Kamikaze
-    {2, 0, false, 0, 10, Extra::None, false},  // Heavy Hit
-    {1, 0, false, 0, 0, Extra::Pair, false},   // Multi Hit
-    {2, 0, false, 0, 0, Extra::Whirl, false},  // Whirling Death
-    {2, 0, false, 0, 0, Extra::None, false},   // Fast Arrow
-    {1, 0, false, 0, 0, Extra::None, true},    // Poison Cloud-Arrow
-    {1, 0, false, 0, 0, Extra::Pair, false},   // Multi Arrow
-}};
-
-constexpr EnumTable<Spell, Extra> DuelSpellExtras{
-    {Extra::Pair, Extra::Pair, Extra::WholeRow, Extra::None, Extra::None, Extra::None, Extra::None}};
 
 // A target's neighbours by its slot. A Whirling Death's first extra target steps two slots
 // further when the one it names has fallen.
 struct ExtraSlot
 {
-    int slot;
+    int slot = 0;
     int instead = 0; // when `slot` is down
 };
-constexpr SlotArray<std::array<int, 2>> PairTargets{{{}, {2, 3}, {1, 3}, {2, 4}, {3, 5}, {4, 6}, {5, 7}, {5, 6}}};
-constexpr SlotArray<std::array<ExtraSlot, 3>> WhirlTargets{{
-    {},
+constexpr auto PairTargets = MakeSlotTable<std::array<int, 2>>({{2, 3}, {1, 3}, {2, 4}, {3, 5}, {4, 6}, {5, 7}, {5, 6}});
+constexpr auto WhirlTargets = MakeSlotTable<std::array<ExtraSlot, 3>>({
     {{{2}, {3}, {4}}},
     {{{1}, {3}, {4}}},
     {{{1, 5}, {2}, {4}}},
@@ -83,18 +47,18 @@ constexpr SlotArray<std::array<ExtraSlot, 3>> WhirlTargets{{
     {{{3, 7}, {4}, {6}}},
     {{{4}, {5}, {7}}},
     {{{4}, {5}, {6}}},
-}};
+});
 
 // What a hand-over to the player undoes: which value, and which way.
 struct EffectRow
 {
-    quint16 TGameCharacter2::*value;
-    int direction;
+    quint16 TGameCharacter2::*value = nullptr;
+    int direction = 0;
 };
-constexpr EnumTable<Effect, EffectRow> EffectRows{{
-    {&TGameCharacter2::Suojaus, -1},
-    {&TGameCharacter2::Voima, +1},
-}};
+constexpr auto EffectRows = MakeTable<Effect, EffectRow>({
+    {.value = &TGameCharacter2::Suojaus, .direction = -1}, // DefenceBonus
+    {.value = &TGameCharacter2::Voima, .direction = +1},   // LostVoima
+});
 
 // The row as the table names it: a name in other letter case is known but does nothing.
 template <class Enum, class Row, std::size_t Rows>
@@ -251,13 +215,13 @@ void Duel::ShowFighterChoices()
 PictureRole Duel::RoleOf(int number) const
 {
     // By the mode, for the acting fighter's own row and for the opposing row.
-    static constexpr std::array<std::array<PictureRole, 2>, 3> Roles{{
-        {PictureRole::Properties, PictureRole::WeaponAttack},
-        {PictureRole::OwnSpell, PictureRole::SpellAttack},
-        {PictureRole::Properties, PictureRole::Properties},
-    }};
+    static constexpr auto Roles = MakeTable<DuelMode, std::array<PictureRole, 2>>({
+        {PictureRole::Properties, PictureRole::WeaponAttack}, // Attack
+        {PictureRole::OwnSpell, PictureRole::SpellAttack},    // Spell
+        {PictureRole::Properties, PictureRole::Properties},   // Neither
+    });
     const bool opposing = PlayerOf(number) != ActingPlayer();
-    return Roles[std::size_t(Mode)][opposing ? 1 : 0];
+    return Roles[RowIndex(Mode)][opposing ? 1 : 0];
 }
 
 void Duel::EndTurn()
@@ -490,30 +454,30 @@ void Duel::HitExtraTarget(int target, bool freshDamage, QStringView missLine)
 
 QList<int> Duel::ExtraTargets(int target) const
 {
-    Extra extra = Extra::None;
+    DuelReach extra = DuelReach::None;
     if (ActionKind == Action::Hyokkays) {
         if (const std::optional<Attack> attack = FindExactly<Attack>(Attacks, NytHyokkaysBox().Text))
-            extra = RowOf(DuelAttacks, *attack).extra;
+            extra = RowOf(*attack).duel.reach;
     } else if (const std::optional<Spell> spell = FindExactly<Spell>(Spells, NytTaikaBox().Text)) {
-        extra = RowOf(DuelSpellExtras, *spell);
+        extra = RowOf(*spell).duelReach;
     }
     const int player = PlayerOf(target);
     const int slot = SlotOfNumber(target);
     QList<int> numbers;
     switch (extra) {
-    case Extra::None:
+    case DuelReach::None:
         break;
-    case Extra::Pair:
+    case DuelReach::Pair:
         for (int other : PairTargets[slot])
             numbers.append(NumberOf(player, other));
         break;
-    case Extra::Whirl:
+    case DuelReach::Whirl:
         for (const ExtraSlot &other : WhirlTargets[slot]) {
             const bool down = Side(player).Party[other.slot].Henki <= 0;
             numbers.append(NumberOf(player, down && other.instead ? other.instead : other.slot));
         }
         break;
-    case Extra::WholeRow:
+    case DuelReach::WholeRow:
         for (int other = 1; other <= SlotCount; ++other)
             if (other != slot)
                 numbers.append(NumberOf(player, other));
@@ -548,7 +512,7 @@ void Duel::ComputeWeaponDamage()
     const std::optional<Attack> attack = FindExactly<Attack>(Attacks, box.Text);
     if (!attack)
         return;
-    const DuelAttackRow &row = RowOf(DuelAttacks, *attack);
+    const DuelAttack &row = RowOf(*attack).duel;
     const bool front = ActingSlot() <= FrontSlots;
     if (front || !row.frontOnly) {
         const qint32 lifeShare = row.lifeDivisor ? attacker.Henki / row.lifeDivisor : 0;
@@ -557,8 +521,8 @@ void Duel::ComputeWeaponDamage()
     SelfDamage = row.selfFixed;
     if (front && row.selfLifeDivisor)
         SelfDamage = attacker.Henki / row.selfLifeDivisor;
-    if (row.poisons)
-        PoisonCloud();
+    if (row.weakening.by > 0)
+        PoisonCloud(row.weakening);
 }
 
 void Duel::ComputeSpellDamage()
@@ -611,9 +575,9 @@ void Duel::Weaken(int player, Weakening weakening, bool livingOnly)
     }
 }
 
-void Duel::PoisonCloud()
+void Duel::PoisonCloud(Weakening weakening)
 {
-    Weaken(Opponent(ActingPlayer()), Poison, false);
+    Weaken(Opponent(ActingPlayer()), weakening, false);
 }
 
 // A healer's Sumu weakens the whole opposing side, whoever was clicked, and is the turn.
@@ -667,7 +631,7 @@ void Duel::CastOwnSpell(int target)
         DuelSide &side = Side(PlayerOf(target));
         const int slot = SlotOfNumber(target);
         if (!side.MindShieldOn[slot]) {
-            side.MindShieldAdded[slot] = AddDefence(fighter, MindShieldBonus);
+            side.MindShieldAdded[slot] = AddDefence(fighter, quint16(RowOf(Spell::MielenKilpi).gain.amount));
             side.MindShieldOn[slot] = true;
         }
         side.MindShieldTurns[slot] = MindShieldHandOvers;

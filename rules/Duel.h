@@ -39,7 +39,7 @@ struct EffectRecord
 
 // What the mode of the acting fighter shows: the line under the sword, under the spell
 // icon, or under neither.
-enum class DuelMode { Attack, Spell, Neither };
+enum class DuelMode { Attack, Spell, Neither, Count };
 
 // What a click on a fighter's picture does.
 enum class PictureRole { Properties, WeaponAttack, OwnSpell, SpellAttack };
@@ -65,7 +65,7 @@ struct DuelSide
 // missing maximum life reads as `defaultMaxHenki`.
 [[nodiscard]] bool LoadParty(const IniDocument &file, int slotNumber, qint32 defaultMaxHenki, DuelSide &side);
 // The two players' defaults for a missing maximum life, by player number 1..2.
-inline constexpr std::array<qint32, 3> DefaultMaxHenki{0, 1, 0};
+inline constexpr auto DefaultMaxHenki = MakeNumberedTable<2, qint32>({1, 0});
 
 // Two saved parties against each other, one click a turn: the first player's fighters
 // (numbers 1..7, top row) and then the second's (8..14, bottom row). The window shows these
@@ -156,7 +156,7 @@ private:
     void ComputeSpellDamage();
     void RollCritical();
     void ApplySelfDamage();
-    void PoisonCloud();
+    void PoisonCloud(Weakening weakening);
     [[nodiscard]] bool CastSumu();
     void PrepareOwnSpell();
     void CastOwnSpell(int target);
