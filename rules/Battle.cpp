@@ -183,8 +183,8 @@ void Battle::CopyParty()
 {
     for (int slot = 1; slot <= SlotCount; ++slot) {
         const TGameCharacter &hero = m_campaign.State().Heroes[slot];
-        Fighters[slot] = Unit4::TGameCharacter{hero.Henki, hero.MaxHenki, hero.Voima, 0, hero.Suojaus,
-                                               hero.Leveli, hero.Tyyppi, hero.Nimi, hero.Kind};
+        Fighters[slot] = Unit4::TGameCharacter{hero};
+        Fighters[slot].Ampuminen = 0; // an archer's shooting comes with his picture
         Defending[slot] = false;
     }
 }

@@ -18,17 +18,8 @@ namespace Unit4 {
 
 // One fighter in battle. The battle works on these copies, so potions, defence and the
 // unique items change nothing outside it.
-struct TGameCharacter
+struct TGameCharacter : FighterRecord
 {
-    qint32 Henki = 0;
-    qint32 MaxHenki = 0;
-    quint16 Voima = 0;
-    quint16 Ampuminen = 0;
-    quint16 Suojaus = 0;
-    quint16 Leveli = 0;
-    QString Tyyppi;
-    QString Nimi;
-    FighterKind Kind = FighterKind::Other;
 };
 
 } // namespace Unit4

@@ -86,21 +86,6 @@ int NumberOf(int player, int slot)
     return player == 1 ? slot : slot + SlotCount;
 }
 
-TGameCharacter2 FromSave(const TGameCharacter &saved)
-{
-    TGameCharacter2 fighter;
-    fighter.Henki = saved.Henki;
-    fighter.MaxHenki = saved.MaxHenki;
-    fighter.Voima = saved.Voima;
-    fighter.Ampuminen = saved.Ampuminen;
-    fighter.Suojaus = saved.Suojaus;
-    fighter.Leveli = saved.Leveli;
-    fighter.Nimi = saved.Nimi;
-    fighter.Tyyppi = saved.Tyyppi;
-    fighter.Kind = saved.Kind;
-    return fighter;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- loading
@@ -111,7 +96,7 @@ bool LoadParty(const IniDocument &file, int slotNumber, qint32 defaultMaxHenki, 
     if (!SlotExists(file, section))
         return false;
     for (int slot = 1; slot <= SlotCount; ++slot) {
-        side.Party[slot] = FromSave(ReadFighter(file, section, slot, defaultMaxHenki));
+        side.Party[slot] = TGameCharacter2{ReadFighter(file, section, slot, defaultMaxHenki)};
         side.HyokkaysBox[slot] = {ReadList(file, section, FirstAttackList + slot - 1), NameOf(DefaultAttack)};
     }
     for (std::size_t i = 0; i < CasterSlots.size(); ++i) {

@@ -12,19 +12,11 @@
 
 class IniDocument;
 
-// One fighter of a duel party, as his save slot holds him.
-struct TGameCharacter2
+// One fighter of a duel party, as his save slot holds him. A Henki of 0 or below: fallen,
+// or nobody in the slot; the duel fights with Voima, Ampuminen is only carried along.
+struct TGameCharacter2 : FighterRecord
 {
-    qint32 Henki = 0; // 0 or below: fallen, or nobody in the slot
-    qint32 MaxHenki = 0;
-    quint16 Voima = 0;
-    quint16 Ampuminen = 0; // the archers' slots only; the duel fights with Voima
-    quint16 Suojaus = 0;
-    quint16 Leveli = 0;
-    QString Nimi;
-    QString Tyyppi;
-    QString Viimeksi;
-    FighterKind Kind = FighterKind::Other; // read from Tyyppi
+    QString Viimeksi{};
 };
 
 // A temporary change to a fighter, settled at the next hand-over to his player.

@@ -46,6 +46,29 @@ static_assert(FighterKindNames.size() == std::size_t(FighterKind::Other), "a nam
     return FighterKindNames.at(static_cast<std::size_t>(kind)).toString();
 }
 
+// What every record of a fighter holds: the roster's, the battle's and the duel's. A stat
+// added here is in all three, and a copy from one to another carries it.
+struct FighterRecord
+{
+    qint32 Henki = 0;
+    qint32 MaxHenki = 0;
+    quint16 Voima = 0;
+    quint16 Ampuminen = 0;
+    quint16 Suojaus = 0;
+    quint16 Leveli = 0;
+    QString Tyyppi{}; // exactly as the file or the hire gave it: it is saved and shown so
+    QString Nimi{};
+    FighterKind Kind = FighterKind::Other; // read from Tyyppi: set the two together
+
+    void SetTyyppi(const QString &tyyppi)
+    {
+        Tyyppi = tyyppi;
+        Kind = KindOfType(tyyppi);
+    }
+
+    friend bool operator==(const FighterRecord &, const FighterRecord &) = default;
+};
+
 // How a fighter fights, which decides his gains, his attack base and whether he casts.
 // The slot decides, except in slots 6 and 7, where the type picks one of two.
 enum class FighterClass { Warrior, Wizard, Archer, Healer, Barbarian, Count };

@@ -191,7 +191,7 @@ void TestBattleWindow::itemsAndSpellsThroughTheWindow()
         state.Heroes[HeroSlot].Henki = 50;
         state.Tavarat = QStringList{u"Parannuspullo"_s};
         TGameCharacter &wizard = state.Heroes[4];
-        wizard = TGameCharacter{20, 20, 0, 5, 0, 2, 5, {}, {}};
+        wizard = TGameCharacter{{20, 20, 5, 0, 2, 5}, 0};
         wizard.SetTyyppi(u"Velho"_s);
         state.Occupied[4] = true;
         state.Taiat[4] = QStringList{u"Tulipallo"_s};

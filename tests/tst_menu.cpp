@@ -179,8 +179,8 @@ void TestMenu::loadRestoresTheGameAndTheTown()
     Campaign &campaign = m_game->campaign();
     const GameState &state = campaign.State();
     campaign.Update([](GameState &state) {
-        state.Heroes[5] = TGameCharacter{30, 30, 1120, 6, 12, 3, 4, u"Jousimies"_s, {}, FighterKind::Jousimies};
-        state.Heroes[6] = TGameCharacter{0, 40, 50, 4, 0, 2, 2, u"Parantaja"_s, {}, FighterKind::Parantaja}; // fallen
+        state.Heroes[5] = TGameCharacter{{30, 30, 6, 12, 3, 4, u"Jousimies"_s, {}, FighterKind::Jousimies}, 1120};
+        state.Heroes[6] = TGameCharacter{{0, 40, 4, 0, 2, 2, u"Parantaja"_s, {}, FighterKind::Parantaja}, 50}; // fallen
         state.Occupied[5] = state.Occupied[6] = true;
         state.Rahat = 777;
     });
@@ -196,7 +196,7 @@ void TestMenu::loadRestoresTheGameAndTheTown()
     campaign.Update([](GameState &state) {
         state.Rahat = 1;
         state.Occupied[7] = true;
-        state.Heroes[7] = TGameCharacter{50, 50, 0, 9, 0, 5, 1, u"Barbaari"_s, {}, FighterKind::Barbaari};
+        state.Heroes[7] = TGameCharacter{{50, 50, 9, 0, 5, 1, u"Barbaari"_s, {}, FighterKind::Barbaari}, 0};
     });
     OpenMenu([this] {
         m_game->host.ExpectConfirmation(true);

@@ -190,7 +190,7 @@ void TestTown::statusLineAndItsPersistence()
 {
     m_game->campaign().NewGame();
     m_game->campaign().Update([](GameState &state) {
-        state.Heroes[5] = TGameCharacter{30, 30, 0, 5, 10, 2, 1, u"Jousimies"_s, {}, FighterKind::Jousimies};
+        state.Heroes[5] = TGameCharacter{{30, 30, 5, 10, 2, 1, u"Jousimies"_s, {}, FighterKind::Jousimies}, 0};
         state.Occupied[5] = true;
     });
     QTest::mouseClick(Form1->Image[5], Qt::LeftButton);
@@ -244,7 +244,7 @@ void TestTown::resetHidesEveryMarkAndTheSaveButton()
     m_game->campaign().NewGame();
     m_game->campaign().Update([](GameState &state) {
         for (int slot = 1; slot <= SlotCount; ++slot)
-            state.Heroes[slot] = TGameCharacter{50, 50, 500, 5, 0, 2, 1, u"Soturi"_s, {}, FighterKind::Soturi};
+            state.Heroes[slot] = TGameCharacter{{50, 50, 5, 0, 2, 1, u"Soturi"_s, {}, FighterKind::Soturi}, 500};
         state.Occupied.fill(true);
     });
     for (int slot = 1; slot <= SlotCount; ++slot)
@@ -328,7 +328,7 @@ void TestTown::campaignChangesRedrawTheTown()
     campaign.NewGame();
     campaign.Update([](GameState &state) {
         state.Rahat = 4321;
-        state.Heroes[7] = TGameCharacter{25, 25, 0, 20, 0, 3, 1, u"Barbaari"_s, {}, FighterKind::Barbaari};
+        state.Heroes[7] = TGameCharacter{{25, 25, 20, 0, 3, 1, u"Barbaari"_s, {}, FighterKind::Barbaari}, 0};
         state.Occupied[7] = true;
         state.NameEdits[7] = u"Conan"_s;
     });
