@@ -5,6 +5,7 @@
 #include "Campaign.h"
 #include "ClickLabel.h"
 #include "FightBench.h"
+#include "SaveGame.h"
 #include "Unit4.h"
 
 #include <functional>
@@ -13,22 +14,24 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+// Loaded as a saved game is, since a battle starts from the town's state.
 void GatherParty(Campaign &campaign)
 {
-    campaign.NewGame();
+    GameState state;
+    StartNewGame(state);
+    state.Taso = 3;
+    for (int slot = 1; slot <= SlotCount; ++slot) {
+        TGameCharacter &fighter = state.Heroes[slot];
+        fighter.Henki = fighter.MaxHenki = 500;
+        fighter.Voima = fighter.Ampuminen = 12;
+        fighter.Suojaus = 4;
+        fighter.Leveli = 1;
+        fighter.SetTyyppi(TypeName(SlotRoles[slot].resetKind));
+    }
+    IniDocument save;
+    SaveSlot(save, SlotSection(1), state, u"Penkki"_s);
+    campaign.LoadGame(save, SlotSection(1));
     campaign.EditSettings([](Settings &settings) { settings.ShowHints = false; });
-    campaign.Update([](GameState &state) {
-        state.Taso = 3;
-        for (int slot = 1; slot <= SlotCount; ++slot) {
-            TGameCharacter &fighter = state.Heroes[slot];
-            fighter.Henki = fighter.MaxHenki = 500;
-            fighter.Voima = fighter.Ampuminen = 12;
-            fighter.Suojaus = 4;
-            fighter.Leveli = 1;
-            fighter.SetTyyppi(TypeName(SlotRoles[slot].resetKind));
-            state.Occupied[slot] = true;
-        }
-    });
 }
 
 int FirstStanding(const Battle &battle)

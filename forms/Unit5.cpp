@@ -128,7 +128,7 @@ void TForm5::StaticText1Click()
             break;
         case HireCheck::Allowed:
             ModalHost::Instance().ShowMessage(this, HiredMessage(option));
-            m_campaign.Update([option](GameState &state) { Hire(state, option); });
+            m_campaign.Hire(option);
             HireChoice.reset();
             break;
         }

@@ -269,11 +269,11 @@ void TForm8::Label30Click()
     Label28->hide();
     Label29->hide();
     Label30->hide();
-    std::optional<Lesson> lesson;
-    m_campaign.Update([&](GameState &state) { lesson = RaiseLevel(state, slot); });
-    if (lesson) {
+    // The news of a lesson comes between the new level and the lesson learned: one action.
+    const Campaign::ActionScope action(m_campaign);
+    if (const std::optional<Lesson> lesson = m_campaign.RaiseLevel(slot)) {
         ModalHost::Instance().ShowMessage(this, LessonMessage(*lesson));
-        m_campaign.Update([&](GameState &state) { Learn(state, slot, *lesson); });
+        m_campaign.Learn(slot, *lesson);
     }
     LevelUpSlot = 0;
     // With his next level-up if he has earned it already.

@@ -147,6 +147,7 @@ int Battle::Difficulty() const
 
 void Battle::SetUp()
 {
+    const Campaign::ActionScope action(m_campaign);
     // Set before any hint can show: a close asked for meanwhile must not end a battle that
     // has only begun.
     BattleOver = false;
@@ -334,11 +335,8 @@ void Battle::EndTurn()
     RefreshAllBars();
     // The caster slots remember how a turn ended, whoever stood there: a healer or wizard hired
     // later starts as the slot's last fighter ended.
-    if (IsCasterSlot(CurrentFighter)) {
-        const int slot = CurrentFighter;
-        const bool attackMode = AttackMode;
-        m_campaign.Update([&](GameState &state) { state.ViimeksiH[slot] = attackMode; });
-    }
+    if (IsCasterSlot(CurrentFighter))
+        m_campaign.RememberAttackMode(CurrentFighter, AttackMode);
     const int old = CurrentFighter;
     CurrentFighter = quint8(old + 1);
     NextFighter();
@@ -376,6 +374,7 @@ bool Battle::PlayersTurn() const
 
 void Battle::MiekkaKuvaClick()
 {
+    const Campaign::ActionScope action(m_campaign);
     if (PlayersTurn())
         ToggleAttackMode();
 }
@@ -391,6 +390,7 @@ void Battle::ToggleAttackMode()
 
 void Battle::KilpiKuvaClick()
 {
+    const Campaign::ActionScope action(m_campaign);
     if (!PlayersTurn())
         return;
     PendingSpell.clear();
@@ -404,6 +404,7 @@ void Battle::KilpiKuvaClick()
 
 void Battle::EnemyClick(int slot)
 {
+    const Campaign::ActionScope action(m_campaign);
     if (!PlayersTurn())
         return;
     switch (ClickMode) {
@@ -426,6 +427,7 @@ void Battle::EnemyClick(int slot)
 
 void Battle::Image1Click(int slot)
 {
+    const Campaign::ActionScope action(m_campaign);
     if (PlayersTurn())
         ClickFighter(slot);
 }
@@ -448,6 +450,7 @@ void Battle::ClickFighter(int slot)
 
 void Battle::TavaraKuvaClick()
 {
+    const Campaign::ActionScope action(m_campaign);
     if (!PlayersTurn())
         return;
     PendingSpell.clear();
@@ -477,6 +480,7 @@ void Battle::TavaraKuvaClick()
 
 void Battle::TaikaKuvaClick()
 {
+    const Campaign::ActionScope action(m_campaign);
     if (!PlayersTurn() || !SpellChoiceShown)
         return;
     if (SpellBox.Text == NoSpellChosen) {
@@ -495,9 +499,7 @@ void Battle::TaikaKuvaClick()
     ClickMode = EnemyClickMode::SpellTarget;
     Label29 = SpellTargetPrompt.toString();
     Label30.clear();
-    const int slot = CurrentFighter;
-    const QString chosen = SpellBox.Text;
-    m_campaign.Update([&](GameState &state) { state.ViimeksiTaika[slot] = chosen; });
+    m_campaign.RememberSpell(CurrentFighter, SpellBox.Text);
     PendingSpell = NameOf(*spell);
 }
 
@@ -600,9 +602,7 @@ void Battle::RememberAttack()
 {
     if (!AttackBox.Contains(AttackBox.Text))
         return;
-    const int slot = CurrentFighter;
-    const QString attack = AttackBox.Text;
-    m_campaign.Update([&](GameState &state) { state.Viimeksi[slot] = attack; });
+    m_campaign.RememberAttack(CurrentFighter, AttackBox.Text);
 }
 
 void Battle::ApplyAttack()
@@ -677,12 +677,8 @@ void Battle::RollCritical()
 void Battle::AfterHit()
 {
     if (CurrentFighter <= SlotCount) {
-        const int slot = CurrentFighter;
-        const qint32 gain = AttackBase;
-        m_campaign.Update([&](GameState &state) {
-            state.Heroes[slot].Kokemus = SaturatedAdd(state.Heroes[slot].Kokemus, gain);
-        });
-        RefreshBar(slot);
+        m_campaign.GainExperience(CurrentFighter, AttackBase);
+        RefreshBar(CurrentFighter);
     }
     for (int slot = 1; slot <= SlotCount; ++slot)
         RefreshBar(SlotCount + slot);
@@ -750,17 +746,10 @@ bool Battle::EnemyStrike(int enemySlot, int rosterSlot)
 void Battle::WinBattle()
 {
     m_output.ShowMessage(VictoryMessage);
-    WriteBack();
+    for (int slot = 1; slot <= SlotCount; ++slot)
+        CapHenki(Fighters[slot]);
     m_output.ShowMessage(QString::number(Reward) + GoldSuffix.toString());
-    const qint32 reward = Reward;
-    const QStringList carried = ItemBox.Items; // the potions used are gone
-    m_campaign.Update([&](GameState &state) {
-        state.Rahat = SaturatedAdd(state.Rahat, reward);
-        for (int slot = 1; slot <= SlotCount; ++slot)
-            if (slot != HeroSlot)
-                state.Occupied[slot] = state.Heroes[slot].Henki >= 1;
-        state.Tavarat = carried;
-    });
+    m_campaign.WriteBackBattle(Spoils());
     if (FindEnemy(Enemies[HeroicDeedSlot].Tyyppi) == EnemyType::Hanarud)
         StepUpDifficulty();
     FindUniqueItem();
@@ -768,24 +757,20 @@ void Battle::WinBattle()
     m_output.RequestClose();
 }
 
-void Battle::WriteBack()
+BattleSpoils Battle::Spoils() const
 {
+    BattleSpoils spoils;
     for (int slot = 1; slot <= SlotCount; ++slot)
-        CapHenki(Fighters[slot]);
-    m_campaign.Update([this](GameState &state) {
-        for (int slot = 1; slot <= SlotCount; ++slot)
-            state.Heroes[slot].Henki = Fighters[slot].Henki;
-    });
+        spoils.henki[slot] = Fighters[slot].Henki;
+    spoils.reward = Reward;
+    spoils.carried = ItemBox.Items; // the potions used are gone
+    return spoils;
 }
 
 void Battle::StepUpDifficulty()
 {
     const DifficultyStep &step = DifficultySteps[Difficulty()];
-    // A hand-edited difficulty above the last one stays as it is.
-    m_campaign.Update([&step](GameState &state) {
-        if (state.Taso < HighestDifficulty)
-            state.Taso = step.next;
-    });
+    m_campaign.StepUpDifficulty(step.next);
     m_output.ShowMessage(step.message.toString());
 }
 
@@ -798,7 +783,7 @@ void Battle::FindUniqueItem()
     const Item item = UniqueItems[std::size_t(GameRandom().Random(int(UniqueItems.size())))];
     // Found again, it shows its message but adds no second copy.
     if (!Carries(item))
-        m_campaign.Update([item](GameState &state) { state.Tavarat.append(NameOf(item)); });
+        m_campaign.AddFoundItem(item);
     m_output.ShowMessage(RowOf(item).foundMessage.toString());
 }
 

@@ -128,7 +128,7 @@ private:
     void EnemyAct(int slot);
     bool EnemyStrike(int enemySlot, int rosterSlot);
     void WinBattle();
-    void WriteBack();
+    [[nodiscard]] BattleSpoils Spoils() const;
     void StepUpDifficulty();
     void FindUniqueItem();
     void LoseBattle();

@@ -90,3 +90,17 @@ void StoreHeroNames(GameState &state);
 void ShowLivingFighters(GameState &state);
 // After a load: the living shown, the money and buttons on, the names stored.
 void FinishLoad(GameState &state);
+
+// What a won battle brings home: each fighter's life as the battle left it, the reward, and
+// the inventory the battle carried, without the potions drunk.
+struct BattleSpoils
+{
+    SlotArray<qint32> henki{};
+    qint32 reward = 0;
+    QStringList carried;
+};
+// The fallen hirelings are no longer shown in the town; the hero's fate is the battle's.
+void WriteBackBattle(GameState &state, const BattleSpoils &spoils);
+// The heroic deed takes the difficulty to `next`, and a hand-edited one above the last
+// difficulty stays as it is.
+void StepUpDifficulty(GameState &state, quint8 next);

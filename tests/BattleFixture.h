@@ -3,6 +3,7 @@
 #include "Battle.h"
 #include "Campaign.h"
 #include "ScriptedRandom.h"
+#include "StateAccess.h"
 
 #include <QStringList>
 
@@ -41,7 +42,7 @@ struct BattleFixture
 
     void Hire(int slot, const TGameCharacter &fighter, QStringList attacks = {QStringLiteral("Normaali")})
     {
-        campaign.Update([&](GameState &state) {
+        EditState(campaign, [&](GameState &state) {
             state.Heroes[slot] = fighter;
             state.Occupied[slot] = true;
             state.Hyokkaykset[slot] = attacks;

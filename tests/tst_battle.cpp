@@ -85,7 +85,7 @@ void TestBattle::enemyBlow()
     QFETCH(bool, critical);
     QFETCH(int, loss);
     BattleFixture f;
-    f.campaign.Update([&](GameState &state) { state.Heroes[HeroSlot].Suojaus = quint16(suojaus); });
+    EditState(f.campaign, [&](GameState &state) { state.Heroes[HeroSlot].Suojaus = quint16(suojaus); });
     f.Enemies({1}, 1000, quint16(voima));
     f.Begin();
     f.random.Queue(10, {0, 0, 0, critical ? 9 : 0}); // hero: no miss, no critical; enemy: acts
@@ -238,7 +238,7 @@ void TestBattle::victoryWritesBack()
     BattleFixture f;
     f.Hire(1, Fighter(10, 5, 0, u"Soturi"_s), {u"Berserk"_s});
     f.Hire(2, Fighter(40, 5, 0, u"Soturi"_s));
-    f.campaign.Update([](GameState &state) {
+    EditState(f.campaign, [](GameState &state) {
         state.Heroes[2].Henki = 38;
         state.Heroes[HeroSlot].Kokemus = 215; // five short of level 2
         state.Tavarat = QStringList{u"Faradin sormus"_s, u"Parannuspullo"_s};
@@ -282,7 +282,7 @@ void TestBattle::heroicDeed()
     QFETCH(int, after);
     QFETCH(QString, message);
     BattleFixture f;
-    f.campaign.Update([&](GameState &state) { state.Taso = quint8(taso); });
+    EditState(f.campaign, [&](GameState &state) { state.Taso = quint8(taso); });
     f.battle.LoadQuest(Quest::Hanarud);
     f.battle.Enemies[3].Henki = 1; // a lucky day
     f.Begin();
@@ -317,7 +317,7 @@ void TestBattle::uniqueItemFind()
     QFETCH(QStringList, found);
     QFETCH(bool, message);
     BattleFixture f;
-    f.campaign.Update([&](GameState &state) { state.Tavarat = carried; });
+    EditState(f.campaign, [&](GameState &state) { state.Tavarat = carried; });
     f.Enemies({1}, 1, 1);
     f.battle.FindChance = findChance;
     f.Begin();
@@ -333,7 +333,7 @@ void TestBattle::uniqueItemFind()
 void TestBattle::berserkWinsThenTheHeroDies()
 {
     BattleFixture f;
-    f.campaign.Update([](GameState &state) {
+    EditState(f.campaign, [](GameState &state) {
         state.Heroes[HeroSlot].Henki = 15;
         state.Hyokkaykset[HeroSlot] = QStringList{u"Berserk"_s};
     });
@@ -406,7 +406,7 @@ void TestBattle::scaling()
     QFETCH(int, henki);
     QFETCH(int, voima);
     BattleFixture f;
-    f.campaign.Update([&](GameState &state) {
+    EditState(f.campaign, [&](GameState &state) {
         state.Taso = quint8(taso);
         if (medallion)
             state.Tavarat = QStringList{u"Faradin medaljonki"_s};
@@ -444,7 +444,7 @@ void TestBattle::castersAloneStartAsTheyEnded()
     // An archer hired into slot 6 inherits a healer's remembered spell mode and spell.
     f.Hire(6, Fighter(40, 5, 2, u"Jousimies"_s, 10));
     f.Hire(4, Fighter(20, 5, 2, u"Velho"_s));
-    f.campaign.Update([](GameState &state) {
+    EditState(f.campaign, [](GameState &state) {
         for (int slot : {4, 6}) {
             state.ViimeksiH[slot] = false;
             state.ViimeksiTaika[slot] = u"Tulipallo"_s;
@@ -472,7 +472,7 @@ void TestBattle::choicesComeBackNextTurn()
 {
     BattleFixture f;
     f.Hire(4, Fighter(20, 5, 2, u"Velho"_s), {u"Normaali"_s, u"Charge"_s});
-    f.campaign.Update([](GameState &state) { state.Hyokkaykset[HeroSlot] = QStringList{u"Normaali"_s, u"Charge"_s}; });
+    EditState(f.campaign, [](GameState &state) { state.Hyokkaykset[HeroSlot] = QStringList{u"Normaali"_s, u"Charge"_s}; });
     f.Enemies({1}, 1000, 1);
     f.Begin();
     f.Attack(u"charge"_s, 1); // as the player typed it
@@ -492,7 +492,7 @@ void TestBattle::handEditedValuesNeverOverflow()
     BattleFixture f;
     f.Hire(1, Fighter(Max, 65535, 0, u"Soturi"_s), {u"Kamikaze"_s});
     f.Hire(2, Fighter(-5, 5, 0, u"Soturi"_s)); // a negative life: no turn, never struck
-    f.campaign.Update([](GameState &state) {
+    EditState(f.campaign, [](GameState &state) {
         state.Heroes[1].Kokemus = Max - 10;
         state.Rahat = Max - 50;
     });

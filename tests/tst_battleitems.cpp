@@ -18,7 +18,7 @@ void CastersAgainst(BattleFixture &f, const QList<int> &enemies)
 {
     f.Hire(4, Fighter(20, 5, 2, u"Velho"_s));
     f.Hire(6, Fighter(100, 3, 2, u"Parantaja"_s));
-    f.campaign.Update([](GameState &state) {
+    EditState(f.campaign, [](GameState &state) {
         state.Taiat[4] = QStringList{u"Tulipallo"_s, u"Lieskat"_s, u"Meteoriitti"_s, u"Jäänuoli"_s};
         state.Taiat[6] = QStringList{u"Parannus"_s, u"Suurempi Parannus"_s, u"Mielen Kilpi"_s, u"Sumu"_s};
     });
@@ -88,7 +88,7 @@ void TestBattleItems::potions()
     QFETCH(QStringList, left);
     QFETCH(bool, turnPassed);
     BattleFixture f;
-    f.campaign.Update([ring](GameState &state) {
+    EditState(f.campaign, [ring](GameState &state) {
         state.Heroes[HeroSlot].Henki = ring ? 45 : 30;
         state.Heroes[HeroSlot].MaxHenki = 50;
         state.Tavarat = QStringList{u"Parannuspullo"_s, u"Iso parannuspullo"_s, u"Parannuspullo"_s, u"Faradin kilpi"_s};
@@ -213,7 +213,7 @@ void TestBattleItems::ownSideSpells()
 {
     BattleFixture f;
     CastersAgainst(f, {1});
-    f.campaign.Update([](GameState &state) { state.Heroes[HeroSlot].Henki = 60; });
+    EditState(f.campaign, [](GameState &state) { state.Heroes[HeroSlot].Henki = 60; });
     f.Begin();
     f.PassTurnsUntil(6);
 
@@ -244,7 +244,7 @@ void TestBattleItems::healingRaisesTheFallen()
     BattleFixture f;
     CastersAgainst(f, {1});
     f.Hire(1, Fighter(50, 5, 0, u"Soturi"_s));
-    f.campaign.Update([](GameState &state) { state.Heroes[1].Henki = 5; });
+    EditState(f.campaign, [](GameState &state) { state.Heroes[1].Henki = 5; });
     f.Begin();
     f.PassTurnsUntil(6);
     f.battle.KilpiKuvaClick(); // the orc fells the warrior
@@ -328,7 +328,7 @@ void TestBattleItems::nothingPendingShowsTheEnemy()
 {
     BattleFixture f;
     CastersAgainst(f, {1});
-    f.campaign.Update([](GameState &state) { state.ViimeksiH[6] = false; });
+    EditState(f.campaign, [](GameState &state) { state.ViimeksiH[6] = false; });
     f.Begin();
     f.PassTurnsUntil(4);
     f.ChooseSpell(u"Tulipallo"_s);
@@ -351,7 +351,7 @@ void TestBattleItems::inventoryAfterTheBattle()
 {
     QFETCH(bool, won);
     BattleFixture f;
-    f.campaign.Update([won](GameState &state) {
+    EditState(f.campaign, [won](GameState &state) {
         state.Tavarat = QStringList{u"Parannuspullo"_s, u"Voimapullo"_s};
         state.Heroes[HeroSlot].Henki = won ? 70 : 1;
     });

@@ -100,7 +100,7 @@ void TestBattleWindow::noHeroNoBattle()
     QFETCH(bool, newGame);
     if (newGame) {
         NewGameWithoutHints(campaign());
-        campaign().Update([](GameState &state) { state.Heroes[HeroSlot].Henki = 0; });
+        EditState(campaign(), [](GameState &state) { state.Heroes[HeroSlot].Henki = 0; });
     }
     bool boardStayedOpen = false;
     m_fixture->game.host.ExpectModal([&](TModalForm &) {
@@ -187,7 +187,7 @@ void TestBattleWindow::hintsComeBeforeTheFirstTurn()
 void TestBattleWindow::itemsAndSpellsThroughTheWindow()
 {
     NewGameWithoutHints(campaign());
-    campaign().Update([](GameState &state) {
+    EditState(campaign(), [](GameState &state) {
         state.Heroes[HeroSlot].Henki = 50;
         state.Tavarat = QStringList{u"Parannuspullo"_s};
         TGameCharacter &wizard = state.Heroes[4];

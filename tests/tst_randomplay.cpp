@@ -219,21 +219,20 @@ int ProgressWeight(const QWidget &control)
 // The saved campaigns both players and the menu load: a party of `fighters` in each slot.
 GameState SavedParty(int fighters)
 {
-    Campaign campaign;
-    campaign.NewGame();
-    campaign.Update([fighters](GameState &state) {
-        for (int slot = 1; slot <= fighters; ++slot) {
-            TGameCharacter &fighter = state.Heroes[slot];
-            fighter.Henki = fighter.MaxHenki = 30 + 10 * slot;
-            fighter.Voima = fighter.Ampuminen = quint16(6 + slot);
-            fighter.Suojaus = 2;
-            fighter.Leveli = 1;
-            fighter.SetTyyppi(TypeName(SlotRoles[slot].resetKind));
-            state.Occupied[slot] = true;
-        }
-        state.Rahat = 500;
-    });
-    return campaign.State();
+    GameState state;
+    StartNewGame(state);
+    StoreHeroNames(state);
+    for (int slot = 1; slot <= fighters; ++slot) {
+        TGameCharacter &fighter = state.Heroes[slot];
+        fighter.Henki = fighter.MaxHenki = 30 + 10 * slot;
+        fighter.Voima = fighter.Ampuminen = quint16(6 + slot);
+        fighter.Suojaus = 2;
+        fighter.Leveli = 1;
+        fighter.SetTyyppi(TypeName(SlotRoles[slot].resetKind));
+        state.Occupied[slot] = true;
+    }
+    state.Rahat = 500;
+    return state;
 }
 
 [[nodiscard]] bool WriteSaveFile(const QString &path, std::initializer_list<int> slotNumbers)

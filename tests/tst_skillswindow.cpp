@@ -4,6 +4,7 @@
 #include "ItemComboBox.h"
 #include "ScriptedModalHost.h"
 #include "Skills.h"
+#include "StateAccess.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -27,7 +28,7 @@ struct Recruit
 // A hired fighter standing in town.
 void Hire(Campaign &campaign, const Recruit &recruit)
 {
-    campaign.Update([&](GameState &state) {
+    EditState(campaign, [&](GameState &state) {
         TGameCharacter &hero = state.Heroes[recruit.slot];
         hero.SetTyyppi(recruit.tyyppi);
         hero.Leveli = quint16(recruit.level);
@@ -165,7 +166,7 @@ void TestSkillsWindow::showsTheFighter()
 {
     Hire(campaign(), NotReady(6, u"Parantaja"_s));
     Hire(campaign(), NotReady(5, u"Jousimies"_s));
-    campaign().Update([](GameState &state) {
+    EditState(campaign(), [](GameState &state) {
         state.NameEdits[6] = u"<b>El</b>"_s;
         state.Taiat[6] = QStringList{u"Parannus"_s, u"Sumu"_s};
         state.Hyokkaykset[5].append(u"Fast Arrow"_s);
@@ -330,7 +331,7 @@ void TestSkillsWindow::neverFilledSlotByDigitThenEsc()
 void TestSkillsWindow::dismissedFighterIsSelectable()
 {
     Hire(campaign(), NotReady(7, u"Barbaari"_s));
-    campaign().Update([](GameState &state) {
+    EditState(campaign(), [](GameState &state) {
         state.Occupied[7] = false;
         state.Heroes[7].Henki = 0;
         state.Heroes[7].MaxHenki = 0;
