@@ -34,7 +34,7 @@ void GatherParty(Campaign &campaign)
     campaign.EditSettings([](Settings &settings) { settings.ShowHints = false; });
 }
 
-int FirstStanding(const Battle &battle)
+int FirstStanding(const BattleState &battle)
 {
     for (int slot = 1; slot <= SlotCount; ++slot)
         if (battle.EnemyPresent[slot] && battle.Enemies[slot].Henki > 0)
@@ -46,10 +46,10 @@ int FirstStanding(const Battle &battle)
 int PlayToTheEnd(const Battle &battle, const std::function<void(int)> &strike)
 {
     int cycles = 0;
-    while (!battle.BattleOver) {
-        if (battle.CurrentFighter == HeroSlot)
+    while (!battle.View().BattleOver) {
+        if (battle.View().CurrentFighter == HeroSlot)
             ++cycles; // the hero acts once in every cycle
-        strike(FirstStanding(battle));
+        strike(FirstStanding(battle.View()));
     }
     return cycles;
 }
@@ -65,10 +65,10 @@ void BattleEngineAlone(benchmark::State &state)
         GatherParty(campaign);
         battle.LoadQuest(Quest::Orkit);
         battle.SetUp();
-        battle.NextFighter();
+        battle.FirstTurn();
         state.ResumeTiming();
         cycles += PlayToTheEnd(battle, [&battle](int slot) {
-            battle.AttackBox.Text = u"Normaali"_s;
+            battle.ComboBox3Change(u"Normaali"_s);
             battle.EnemyClick(slot);
         });
     }
@@ -85,8 +85,7 @@ void BattleThroughTheWindow(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         GatherParty(campaign);
-        window.Engine().LoadQuest(Quest::Orkit);
-        window.ShowModal(); // sets the battle up and returns at once
+        window.ShowQuest(Quest::Orkit); // sets the battle up and returns at once
         window.show();
         state.ResumeTiming();
         cycles += PlayToTheEnd(window.Engine(), [&window](int slot) {

@@ -65,11 +65,10 @@ void TForm3::StartQuest(Quest quest)
     }
     // The close takes effect once the battle is over: the player comes back to the town.
     Close();
-    Form4->Engine().LoadQuest(quest);
-    StartBattle();
+    StartBattle(quest);
 }
 
-void TForm3::StartBattle()
+void TForm3::StartBattle(Quest quest)
 {
-    Form4->ShowModal();
+    Form4->ShowQuest(quest);
 }

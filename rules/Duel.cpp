@@ -23,8 +23,6 @@ constexpr QStringView WinnerSuffix = u" voitti tämän taistelun taistelun!";
 
 constexpr int HistoryLimit = 49;
 constexpr int HistoryTrim = 5;
-constexpr int FirstPanelLeft = 40;
-constexpr std::array<int, 3> PanelTop{0, 96, 384}; // by player
 // Only these slots pay for their own blows: the front row and the barbarian's place.
 constexpr auto TakesSelfDamage = MakeSlotTable<bool>({true, true, true, false, false, false, true});
 constexpr int FrontSlots = 3;
@@ -81,11 +79,6 @@ int Opponent(int player)
     return 3 - player;
 }
 
-int NumberOf(int player, int slot)
-{
-    return player == 1 ? slot : slot + SlotCount;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- loading
@@ -111,14 +104,14 @@ bool LoadParty(const IniDocument &file, int slotNumber, qint32 defaultMaxHenki, 
 
 Duel::Duel(FightOutput &output) : m_output(output) {}
 
-TGameCharacter2 &Duel::Fighter(int number)
+TGameCharacter2 &DuelState::Fighter(int number)
 {
-    return Side(PlayerOf(number)).Party.at(SlotOfNumber(number));
+    return Side(Duel::PlayerOf(number)).Party.at(SlotOfNumber(number));
 }
 
-const TGameCharacter2 &Duel::Fighter(int number) const
+const TGameCharacter2 &DuelState::Fighter(int number) const
 {
-    return Side(PlayerOf(number)).Party.at(SlotOfNumber(number));
+    return Side(Duel::PlayerOf(number)).Party.at(SlotOfNumber(number));
 }
 
 bool Duel::IsCasterNumber(int number) const
@@ -146,16 +139,13 @@ QString Duel::PropertyLine(int number) const
 
 // ---------------------------------------------------------------- start and turns
 
-void Duel::StartDuel()
+void Duel::Start(const DuelSide &first, const DuelSide &second)
 {
+    // Each side comes without effects or shields waiting.
+    Player1 = DuelPlayer{first};
+    Player2 = DuelPlayer{second};
     MessageHistory.clear();
-    HistoryPosition = 0;
-    for (DuelSide *side : {&Player1, &Player2}) {
-        side->Effects.clear();
-        side->MindShieldTurns.fill(0);
-        side->MindShieldOn.fill(false);
-        side->MindShieldAdded.fill(0);
-    }
+    historyPosition = 0;
     // A hand-edited negative life counts as fallen from the start.
     ClampHp();
     ShowFighterPictures();
@@ -166,10 +156,9 @@ void Duel::StartDuel()
         ++CurrentFighter;
     DuelOver = false;
     ActionRefused = false;
-    MoveActionPanel();
     ShowFighterChoices();
     for (int number = 1; number <= FighterNumbers; ++number)
-        Bars[number].SetMaxHP(Fighter(number).MaxHenki);
+        bars[number].SetMaxHP(Fighter(number).MaxHenki);
     RefreshHpBars();
     GameRandom().Randomize();
     CheckDuelEnd();
@@ -181,20 +170,14 @@ void Duel::ShowFighterPictures()
 {
     // Those standing now are shown with their bars for the whole duel, fallen or not.
     for (int number = 1; number <= FighterNumbers; ++number)
-        PictureShown[number] = Fighter(number).Henki > 0;
-}
-
-void Duel::MoveActionPanel()
-{
-    Panel2Left = ColumnLeft(ActingSlot(), FirstPanelLeft);
-    Panel2Top = PanelTop[ActingPlayer()];
+        pictureShown[number] = Fighter(number).Henki > 0;
 }
 
 void Duel::ShowFighterChoices()
 {
-    SpellIconShown = IsCasterNumber(CurrentFighter);
-    const bool weapon = !SpellIconShown || Side(ActingPlayer()).WeaponLast[ActingSlot()];
-    Mode = weapon ? DuelMode::Attack : DuelMode::Spell;
+    spellIconShown = IsCasterNumber(CurrentFighter);
+    const bool weapon = !spellIconShown || Side(ActingPlayer()).WeaponLast[ActingSlot()];
+    mode = weapon ? DuelMode::Attack : DuelMode::Spell;
 }
 
 PictureRole Duel::RoleOf(int number) const
@@ -206,7 +189,7 @@ PictureRole Duel::RoleOf(int number) const
         {PictureRole::Properties, PictureRole::Properties},   // Neither
     });
     const bool opposing = PlayerOf(number) != ActingPlayer();
-    return Roles[RowIndex(Mode)][opposing ? 1 : 0];
+    return Roles[RowIndex(mode)][opposing ? 1 : 0];
 }
 
 void Duel::EndTurn()
@@ -215,7 +198,7 @@ void Duel::EndTurn()
     RefreshHpBars();
     CheckDuelEnd();
     if (IsCasterSlot(ActingSlot()))
-        Side(ActingPlayer()).WeaponLast[ActingSlot()] = Mode != DuelMode::Spell;
+        Side(ActingPlayer()).WeaponLast[ActingSlot()] = mode != DuelMode::Spell;
     PreviousFighter = CurrentFighter;
     if (DuelOver) {
         m_output.RequestClose();
@@ -224,7 +207,6 @@ void Duel::EndTurn()
     CurrentFighter = quint8(NextFighter());
     if (PlayerOf(PreviousFighter) != PlayerOf(CurrentFighter))
         ExpireEffects(ActingPlayer());
-    MoveActionPanel();
     ShowFighterChoices();
 }
 
@@ -249,7 +231,7 @@ void Duel::ClampHp()
 void Duel::RefreshHpBars()
 {
     for (int number = 1; number <= FighterNumbers; ++number)
-        Bars[number].SetHP(Fighter(number).Henki);
+        bars[number].SetHP(Fighter(number).Henki);
 }
 
 bool Duel::AllFallen(int player) const
@@ -289,27 +271,27 @@ void Duel::ShowLatestMessages()
         MessageLine1 = MessageHistory.first();
     else
         ShowHistoryAt(int(MessageHistory.size()) - 1);
-    HistoryPosition = int(MessageHistory.size()) - 1;
+    historyPosition = int(MessageHistory.size()) - 1;
 }
 
 void Duel::ShowHistoryAt(int position)
 {
-    HistoryPosition = position;
+    historyPosition = position;
     MessageLine1 = MessageHistory.at(position - 1);
     MessageLine2 = MessageHistory.at(position);
 }
 
 void Duel::SpinButton1DownClick()
 {
-    if (HistoryPosition < MessageHistory.size() - 1)
-        ShowHistoryAt(HistoryPosition + 1);
+    if (historyPosition < MessageHistory.size() - 1)
+        ShowHistoryAt(historyPosition + 1);
 }
 
 void Duel::SpinButton1UpClick()
 {
     if (MessageHistory.size() < 2)
         return;
-    ShowHistoryAt(std::max(HistoryPosition - 1, 1));
+    ShowHistoryAt(std::max(historyPosition - 1, 1));
 }
 
 void Duel::OminaisuudetClick(int number)
@@ -324,22 +306,32 @@ void Duel::ShowProperties(int number)
 
 // ---------------------------------------------------------------- the clicks
 
+void Duel::HyokkaysBoxChange(int number, const QString &text)
+{
+    Side(PlayerOf(number)).HyokkaysBox.at(SlotOfNumber(number)).Text = text;
+}
+
+void Duel::TaikaBoxChange(int number, const QString &text)
+{
+    Side(PlayerOf(number)).TaikaBox.at(SlotOfNumber(number)).Text = text;
+}
+
 void Duel::MiekkaKuvaClick()
 {
     if (ActsNow())
-        Mode = Mode == DuelMode::Attack ? DuelMode::Neither : DuelMode::Attack;
+        mode = mode == DuelMode::Attack ? DuelMode::Neither : DuelMode::Attack;
 }
 
 void Duel::TaikaKuvaClick()
 {
-    if (ActsNow() && SpellIconShown)
-        Mode = Mode == DuelMode::Spell ? DuelMode::Neither : DuelMode::Spell;
+    if (ActsNow() && spellIconShown)
+        mode = mode == DuelMode::Spell ? DuelMode::Neither : DuelMode::Spell;
 }
 
 void Duel::ImageClick(int number)
 {
     // Nobody absent from the start has a picture to click.
-    if (!ActsNow() || number < 1 || number > FighterNumbers || !PictureShown[number])
+    if (!ActsNow() || number < 1 || number > FighterNumbers || !pictureShown[number])
         return;
     switch (RoleOf(number)) {
     case PictureRole::Properties:
@@ -532,6 +524,7 @@ void Duel::ComputeSpellDamage()
 void Duel::RollCritical()
 {
     // The count is the multiplier: the first critical of an action leaves the damage as it is.
+    // (The battle's critical doubles instead, and says so in its damage line: its rules differ.)
     if (!OneInTen())
         return;
     ++CriticalCount;
@@ -547,22 +540,18 @@ void Duel::ApplySelfDamage()
 }
 
 // Every point taken comes back, one at each hand-over to the weakened player.
-void Duel::Weaken(int player, Weakening weakening, bool livingOnly)
+void Duel::Weaken(int player, Weakening weakening, WeakenWhom whom)
 {
-    DuelSide &side = Side(player);
-    for (int slot = 1; slot <= SlotCount; ++slot) {
-        TGameCharacter2 &fighter = side.Party[slot];
-        if (fighter.Voima <= weakening.above || (livingOnly && fighter.Henki <= 0))
-            continue;
-        fighter.Voima = quint16(fighter.Voima - weakening.by);
+    DuelPlayer &side = Side(player);
+    WeakenRow(side.Party, weakening, whom, [&side, weakening](int slot) {
         for (int point = 0; point < weakening.by; ++point)
             side.Effects.append({slot, Effect::LostVoima, 1});
-    }
+    });
 }
 
 void Duel::PoisonCloud(Weakening weakening)
 {
-    Weaken(Opponent(ActingPlayer()), weakening, false);
+    Weaken(Opponent(ActingPlayer()), weakening, WeakenWhom::All);
 }
 
 // A healer's Sumu weakens the whole opposing side, whoever was clicked, and is the turn.
@@ -575,7 +564,7 @@ bool Duel::CastSumu()
     const QString sumu = NameOf(Spell::Sumu);
     if (box.Text != sumu || !box.Contains(sumu))
         return false;
-    Weaken(Opponent(ActingPlayer()), RowOf(Spell::Sumu).weakening, true);
+    Weaken(Opponent(ActingPlayer()), RowOf(Spell::Sumu).weakening, WeakenWhom::Standing);
     EndTurn();
     return true;
 }
@@ -613,10 +602,10 @@ void Duel::CastOwnSpell(int target)
     TGameCharacter2 &fighter = Fighter(target);
     fighter.Henki = SaturatedAdd(fighter.Henki, HealAmount);
     if (NytTaikaBox().Text == RowOf(Spell::MielenKilpi).name) {
-        DuelSide &side = Side(PlayerOf(target));
+        DuelPlayer &side = Side(PlayerOf(target));
         const int slot = SlotOfNumber(target);
         if (!side.MindShieldOn[slot]) {
-            side.MindShieldAdded[slot] = AddDefence(fighter, quint16(RowOf(Spell::MielenKilpi).gain.amount));
+            side.mindShieldAdded[slot] = AddDefence(fighter, quint16(RowOf(Spell::MielenKilpi).gain.amount));
             side.MindShieldOn[slot] = true;
         }
         side.MindShieldTurns[slot] = MindShieldHandOvers;
@@ -626,7 +615,7 @@ void Duel::CastOwnSpell(int target)
 
 void Duel::ExpireEffects(int player)
 {
-    DuelSide &side = Side(player);
+    DuelPlayer &side = Side(player);
     for (int slot = 1; slot <= SlotCount; ++slot) {
         TGameCharacter2 &fighter = side.Party[slot];
         for (std::size_t e = 0; e < CountOf<Effect>; ++e) {
@@ -644,7 +633,7 @@ void Duel::ExpireEffects(int player)
         if (side.MindShieldTurns[slot] == 0 || --side.MindShieldTurns[slot] > 0)
             continue;
         side.MindShieldOn[slot] = false;
-        side.Party[slot].Suojaus = SaturatedAdd(side.Party[slot].Suojaus, -side.MindShieldAdded[slot]);
-        side.MindShieldAdded[slot] = 0;
+        side.Party[slot].Suojaus = SaturatedAdd(side.Party[slot].Suojaus, -side.mindShieldAdded[slot]);
+        side.mindShieldAdded[slot] = 0;
     }
 }

@@ -207,7 +207,7 @@ int ProgressWeight(const QWidget &control)
                    : 1;
     if (window == Form11) {
         // Both names are needed before "Lataa..." loads the parties.
-        if (IsOneOf(control, {Form11->Edit3, Form11->Edit4}))
+        if (IsOneOf(control, {Form11->Edit3(), Form11->Edit4()}))
             return qobject_cast<const QLineEdit *>(&control)->text().isEmpty() ? 8 : 1;
         return IsOneOf(control, {Form11->Button3}) ? 8 : 1;
     }
@@ -407,8 +407,8 @@ private:
     void FinishBattle()
     {
         PlayOut(*Form4, [this] {
-            const Battle &battle = Form4->Engine();
-            StrikeOrDefend(battle.AttackBox, *Form4->ComboBox3, battle.AttackMode, *Form4->MiekkaKuva,
+            const BattleState &battle = Form4->Engine().View();
+            StrikeOrDefend(battle.attackBox, *Form4->ComboBox3, battle.attackMode, *Form4->MiekkaKuva,
                            *Form4->KilpiKuva, *Form4->Image[SlotCount + FirstStandingEnemy(battle)]);
         });
     }
@@ -417,13 +417,13 @@ private:
     {
         PlayOut(*Form12, [this] {
             const Duel &duel = Form12->Engine();
-            StrikeOrDefend(duel.NytHyokkaysBox(), *Form12->HyokkaysBox[duel.CurrentFighter],
-                           duel.Mode == DuelMode::Attack, *Form12->MiekkaKuva, *Form12->KilpiKuva,
-                           *Form12->Image[FirstStandingOpponent(duel)]);
+            StrikeOrDefend(duel.NytHyokkaysBox(), *Form12->HyokkaysBox[duel.View().CurrentFighter],
+                           duel.View().mode == DuelMode::Attack, *Form12->MiekkaKuva, *Form12->KilpiKuva,
+                           *Form12->Image[FirstStandingOpponent(duel.View())]);
         });
     }
 
-    static int FirstStandingEnemy(const Battle &battle)
+    static int FirstStandingEnemy(const BattleState &battle)
     {
         for (int slot = 1; slot <= SlotCount; ++slot)
             if (battle.EnemyPresent[slot] && battle.Enemies[slot].Henki > 0)
@@ -431,11 +431,11 @@ private:
         return 1;
     }
 
-    static int FirstStandingOpponent(const Duel &duel)
+    static int FirstStandingOpponent(const DuelState &duel)
     {
         const int opponent = 3 - Duel::PlayerOf(duel.CurrentFighter);
         for (int number = 1; number <= FighterNumbers; ++number)
-            if (Duel::PlayerOf(number) == opponent && duel.PictureShown[number] && duel.Fighter(number).Henki > 0)
+            if (Duel::PlayerOf(number) == opponent && duel.pictureShown[number] && duel.Fighter(number).Henki > 0)
                 return number;
         return 1;
     }
