@@ -33,7 +33,7 @@ constexpr int PlayerNameLength = 30;
 constexpr int RowHeight = 25;
 constexpr QSize ButtonSize{137, 28};
 // Player 1's controls on the left, player 2's on the right.
-constexpr std::array<int, 3> ColumnX{0, 8, 392};
+constexpr auto ColumnX = MakeNumberedTable<2, int>({8, 392}); // by player
 constexpr int ColumnWidth = 372;
 constexpr int SlotsTop = 112;
 constexpr int NamesTop = 392;

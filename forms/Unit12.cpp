@@ -17,11 +17,11 @@ namespace {
 constexpr int FirstPictureLeft = 48;
 // The action icons stand under the acting fighter: 8 left of his picture, in his row.
 constexpr int FirstPanelLeft = 40;
-constexpr std::array<int, 3> PanelTop{0, 96, 384}; // by player
-constexpr std::array<int, 3> PictureTop{0, 24, 312}; // by player
-constexpr std::array<int, 3> BarTop{0, 8, 296};
+constexpr auto PanelTop = MakeNumberedTable<2, int>({96, 384}); // by player
+constexpr auto PictureTop = MakeNumberedTable<2, int>({24, 312}); // by player
+constexpr auto BarTop = MakeNumberedTable<2, int>({8, 296});
 constexpr QSize BarSize{65, 8};
-constexpr std::array<int, 3> BoxTop{0, 184, 472};
+constexpr auto BoxTop = MakeNumberedTable<2, int>({184, 472});
 constexpr int AttackBoxLeft = 256;
 constexpr int SpellBoxLeft = 504;
 constexpr int BoxHeight = 29;

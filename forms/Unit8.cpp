@@ -16,7 +16,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 // The selectors and the ">" beside them sit at these heights, one per slot.
-constexpr SlotArray<int> SelectorY{0, 0, 56, 104, 160, 200, 248, 296};
+constexpr auto SelectorY = MakeSlotTable<int>({0, 56, 104, 160, 200, 248, 296});
 constexpr int SelectorX = 592;
 constexpr int MarkerX = 568;
 constexpr QSize SelectorSize{32, 40};

@@ -109,7 +109,7 @@ void EnemyGroup::Place(int slot, const QString &name, qint32 henki, quint16 voim
     present[slot] = true;
 }
 
-EnemyGroup QuestGroup(Quest quest)
+EnemyGroup GroupOf(Quest quest)
 {
     const QuestRow &row = RowOf(Quests, quest);
     EnemyGroup group;
@@ -124,7 +124,7 @@ EnemyGroup QuestGroup(Quest quest)
 
 void Battle::LoadQuest(Quest quest)
 {
-    LoadGroup(QuestGroup(quest));
+    LoadGroup(GroupOf(quest));
 }
 
 void Battle::LoadGroup(const EnemyGroup &group)

@@ -44,7 +44,7 @@ struct EnemyGroup
 };
 
 // The quest's group, its reward, its find chance and the victory message.
-[[nodiscard]] EnemyGroup QuestGroup(Quest quest);
+[[nodiscard]] EnemyGroup GroupOf(Quest quest);
 
 // The battle as it stands: what the window shows and a reader may ask. Only the battle
 // writes it.

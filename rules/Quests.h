@@ -21,7 +21,7 @@ private:
     quint8 m_bits = 0;
 };
 
-enum class QuestGroup { Battle, PaidJob, HeroicDeed };
+enum class QuestGroup { Battle, PaidJob, HeroicDeed, Count };
 
 // The quest board's ten fixed quests: each fills the listed enemy slots with one kind of
 // enemy, all with the same base values; the battle scales them by the difficulty.

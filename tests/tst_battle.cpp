@@ -296,7 +296,7 @@ void TestBattle::heroicDeed()
     QFETCH(QString, message);
     BattleFixture f;
     EditState(f.campaign, [&](GameState &state) { state.Taso = quint8(taso); });
-    EnemyGroup group = QuestGroup(Quest::Hanarud);
+    EnemyGroup group = GroupOf(Quest::Hanarud);
     group.enemies[3].Henki = 1; // a lucky day
     f.battle.LoadGroup(group);
     f.Begin();
