@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -256,8 +257,10 @@ void TestSkillsWindow::enterTakesLevelsOneAfterAnother()
             QCOMPARE(campaign().State().Hyokkaykset[1], QStringList{u"Normaali"_s});
             QVERIFY(!Shown(Form8->Label28) && !Shown(Form8->Label29) && !Shown(Form8->Label30));
         };
+        QSignalSpy changed(&campaign(), &Campaign::stateChanged);
         QTest::keyClick(Form8, Qt::Key_Return);
         host().whileMessageShows = nullptr;
+        QCOMPARE(changed.count(), 1); // the new level and its lesson are one action
         QCOMPARE(host().messages, QStringList{u"Uusi hyökkäys: Charge"_s});
         const TGameCharacter &hero = campaign().State().Heroes[1];
         QCOMPARE(hero.Leveli, quint16(20));
