@@ -5,6 +5,7 @@
 #include "Campaign.h"
 #include "ClickLabel.h"
 #include "FightBench.h"
+#include "SaveGame.h"
 #include "Unit4.h"
 
 #include <functional>
@@ -13,25 +14,27 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+// Loaded as a saved game is, since a battle starts from the town's state.
 void GatherParty(Campaign &campaign)
 {
-    campaign.NewGame();
+    GameState state;
+    StartNewGame(state);
+    state.Taso = 3;
+    for (int slot = 1; slot <= SlotCount; ++slot) {
+        TGameCharacter &fighter = state.Heroes[slot];
+        fighter.Henki = fighter.MaxHenki = 500;
+        fighter.Voima = fighter.Ampuminen = 12;
+        fighter.Suojaus = 4;
+        fighter.Leveli = 1;
+        fighter.SetTyyppi(TypeName(SlotRoles[slot].resetKind));
+    }
+    IniDocument save;
+    SaveSlot(save, SlotSection(1), state, u"Penkki"_s);
+    campaign.LoadGame(save, SlotSection(1));
     campaign.EditSettings([](Settings &settings) { settings.ShowHints = false; });
-    campaign.Update([](GameState &state) {
-        state.Taso = 3;
-        for (int slot = 1; slot <= SlotCount; ++slot) {
-            TGameCharacter &fighter = state.Heroes[slot];
-            fighter.Henki = fighter.MaxHenki = 500;
-            fighter.Voima = fighter.Ampuminen = 12;
-            fighter.Suojaus = 4;
-            fighter.Leveli = 1;
-            fighter.SetTyyppi(TypeName(SlotRoles[slot].resetKind));
-            state.Occupied[slot] = true;
-        }
-    });
 }
 
-int FirstStanding(const Battle &battle)
+int FirstStanding(const BattleState &battle)
 {
     for (int slot = 1; slot <= SlotCount; ++slot)
         if (battle.EnemyPresent[slot] && battle.Enemies[slot].Henki > 0)
@@ -43,10 +46,10 @@ int FirstStanding(const Battle &battle)
 int PlayToTheEnd(const Battle &battle, const std::function<void(int)> &strike)
 {
     int cycles = 0;
-    while (!battle.BattleOver) {
-        if (battle.CurrentFighter == HeroSlot)
+    while (!battle.View().BattleOver) {
+        if (battle.View().CurrentFighter == HeroSlot)
             ++cycles; // the hero acts once in every cycle
-        strike(FirstStanding(battle));
+        strike(FirstStanding(battle.View()));
     }
     return cycles;
 }
@@ -62,10 +65,10 @@ void BattleEngineAlone(benchmark::State &state)
         GatherParty(campaign);
         battle.LoadQuest(Quest::Orkit);
         battle.SetUp();
-        battle.NextFighter();
+        battle.FirstTurn();
         state.ResumeTiming();
         cycles += PlayToTheEnd(battle, [&battle](int slot) {
-            battle.AttackBox.Text = u"Normaali"_s;
+            battle.ComboBox3Change(u"Normaali"_s);
             battle.EnemyClick(slot);
         });
     }
@@ -82,8 +85,7 @@ void BattleThroughTheWindow(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         GatherParty(campaign);
-        window.Engine().LoadQuest(Quest::Orkit);
-        window.ShowModal(); // sets the battle up and returns at once
+        window.ShowQuest(Quest::Orkit); // sets the battle up and returns at once
         window.show();
         state.ResumeTiming();
         cycles += PlayToTheEnd(window.Engine(), [&window](int slot) {

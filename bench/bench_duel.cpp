@@ -8,6 +8,7 @@
 #include "Random.h"
 #include "Unit12.h"
 
+#include <array>
 #include <functional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -17,18 +18,17 @@ namespace {
 const QStringList Attacks{u"Normaali"_s, u"Multi Hit"_s, u"Whirling Death"_s};
 const QStringList Spells{u"Tulipallo"_s, u"Meteoriitti"_s, u"Parannus"_s, u"Sumu"_s};
 
-void GatherParties(Duel &duel)
+std::array<DuelSide, 2> GatherParties()
 {
-    for (int player = 1; player <= 2; ++player) {
-        DuelSide &side = duel.Side(player);
+    std::array<DuelSide, 2> sides;
+    for (DuelSide &side : sides) {
         for (int slot = 1; slot <= SlotCount; ++slot) {
             TGameCharacter2 &fighter = side.Party[slot];
             fighter.Henki = fighter.MaxHenki = 300;
             fighter.Voima = 12;
             fighter.Suojaus = 4;
             fighter.Leveli = 10;
-            fighter.Tyyppi = slot == 6 ? u"Parantaja"_s : TypeName(SlotRoles[slot].resetKind);
-            fighter.Kind = KindOfType(fighter.Tyyppi);
+            fighter.SetTyyppi(slot == 6 ? u"Parantaja"_s : TypeName(SlotRoles[slot].resetKind));
             fighter.Nimi = fighter.Tyyppi;
             side.HyokkaysBox[slot] = {Attacks, Attacks.last()};
         }
@@ -37,9 +37,10 @@ void GatherParties(Duel &duel)
             side.WeaponLast[slot] = false;
         }
     }
+    return sides;
 }
 
-int FirstStanding(const Duel &duel)
+int FirstStanding(const DuelState &duel)
 {
     const int first = Duel::PlayerOf(duel.CurrentFighter) == 1 ? FirstEnemyNumber : 1;
     for (int number = first; number < first + SlotCount; ++number)
@@ -52,10 +53,11 @@ int FirstStanding(const Duel &duel)
 int PlayToTheEnd(const Duel &duel, const std::function<void(int)> &click)
 {
     int handOvers = 0;
-    while (!duel.DuelOver) {
-        const int player = Duel::PlayerOf(duel.CurrentFighter);
-        click(FirstStanding(duel));
-        if (!duel.DuelOver && Duel::PlayerOf(duel.CurrentFighter) != player)
+    const DuelState &view = duel.View();
+    while (!view.DuelOver) {
+        const int player = Duel::PlayerOf(view.CurrentFighter);
+        click(FirstStanding(view));
+        if (!view.DuelOver && Duel::PlayerOf(view.CurrentFighter) != player)
             ++handOvers;
     }
     return handOvers;
@@ -82,8 +84,8 @@ void DuelEngineAlone(benchmark::State &state)
     std::int64_t handOvers = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        GatherParties(duel);
-        duel.StartDuel();
+        const std::array<DuelSide, 2> sides = GatherParties();
+        duel.Start(sides[0], sides[1]);
         state.ResumeTiming();
         handOvers += PlayToTheEnd(duel, [&duel](int target) { duel.ImageClick(target); });
     }
@@ -101,8 +103,8 @@ void DuelThroughTheWindow(benchmark::State &state)
     std::int64_t handOvers = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        GatherParties(window.Engine());
-        window.ShowModal(); // starts the duel and returns at once
+        const std::array<DuelSide, 2> sides = GatherParties();
+        window.ShowDuel(sides[0], sides[1]); // starts the duel and returns at once
         window.show();
         state.ResumeTiming();
         handOvers += PlayToTheEnd(window.Engine(), [&window](int target) {

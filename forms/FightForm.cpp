@@ -2,6 +2,7 @@
 
 #include "Campaign.h"
 #include "ClickLabel.h"
+#include "HPlines.h"
 #include "ItemComboBox.h"
 #include "ModalHost.h"
 
@@ -59,11 +60,26 @@ QFrame *TFightForm::MakeUnderline(QWidget *parent, QPoint boxPlace)
     return line;
 }
 
-TItemComboBox *TFightForm::MakeChoiceBox(QPoint place, const QString &hint, ChoiceBox &box, int height)
+TItemComboBox *TFightForm::MakeChoiceBox(QPoint place, const QString &hint,
+                                         std::function<void(const QString &)> changed, int height)
 {
     auto *combo = new TItemComboBox(TItemComboBox::Mode::Editable, this);
     combo->setGeometry(QRect(place, QSize(ChoiceBoxWidth, height > 0 ? height : combo->sizeHint().height())));
     combo->setToolTip(hint);
-    connect(combo, &TItemComboBox::TextEdited, this, [&box](const QString &text) { box.Text = text; });
+    connect(combo, &TItemComboBox::TextEdited, this, std::move(changed));
     return combo;
+}
+
+void TFightForm::ShowChoiceBox(TItemComboBox &combo, const ChoiceBox &box)
+{
+    combo.ShowItems(box.Items);
+    if (combo.Text() != box.Text)
+        combo.SetText(box.Text);
+}
+
+void TFightForm::ShowBar(THPline &line, const BarState &bar, bool shown)
+{
+    line.SetMaxHP(bar.MaxHP);
+    line.SetHP(bar.HP);
+    line.setVisible(shown);
 }

@@ -8,8 +8,19 @@
 
 class Campaign;
 class QFrame;
+class THPline;
 class TClickLabel;
 class TItemComboBox;
+
+// The fighters' columns stand 104 pixels apart in both rows; each window puts the first
+// where it likes.
+inline constexpr int ColumnStep = 104;
+inline constexpr int BattleFirstColumn = 8;
+
+[[nodiscard]] constexpr int ColumnLeft(int column, int firstColumnLeft = BattleFirstColumn)
+{
+    return firstColumnLeft + ColumnStep * (column - 1);
+}
 
 // A window that shows a fight and passes the players' clicks to it: the fight is drawn after
 // every click and under every message box, the fight's end closes the window, and the town's
@@ -39,9 +50,13 @@ protected:
                           std::function<void()> click);
     // The line under an icon that says its mode is on: the bottom of a 32 × 10 box.
     [[nodiscard]] static QFrame *MakeUnderline(QWidget *parent, QPoint boxPlace);
-    // A box the player may type in; what he types is the fight's at once. Without a height the
-    // style's own is taken; an empty hint shows none.
-    TItemComboBox *MakeChoiceBox(QPoint place, const QString &hint, ChoiceBox &box, int height = 0);
+    // A box the player may type in; what he types or picks goes to the fight's input at once.
+    // Without a height the style's own is taken; an empty hint shows none.
+    TItemComboBox *MakeChoiceBox(QPoint place, const QString &hint, std::function<void(const QString &)> changed,
+                                 int height = 0);
+    // A box, a bar and its picture as the fight has them: both fights draw them alike.
+    static void ShowChoiceBox(TItemComboBox &combo, const ChoiceBox &box);
+    static void ShowBar(THPline &line, const BarState &bar, bool shown);
 
     Campaign &m_campaign;
 

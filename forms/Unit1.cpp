@@ -23,8 +23,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr std::array<int, 8> SlotX{0, 16, 120, 224, 328, 432, 536, 640};
-constexpr std::array<QPoint, 8> NameEditPos{{{}, {8, 0}, {96, 96}, {200, 0}, {312, 96}, {416, 0}, {520, 96}, {616, 0}}};
+constexpr auto SlotX = MakeSlotTable<int>({16, 120, 224, 328, 432, 536, 640});
+constexpr auto NameEditPos = MakeSlotTable<QPoint>({{8, 0}, {96, 96}, {200, 0}, {312, 96}, {416, 0}, {520, 96}, {616, 0}});
 constexpr int PictureY = 32;
 constexpr int LevelUpY = 144;
 // Nine wide letters of the calligraphic font; slot 7 leaves no more room before the edge.

@@ -33,142 +33,155 @@ constexpr int PlayerNameLength = 30;
 constexpr int RowHeight = 25;
 constexpr QSize ButtonSize{137, 28};
 // Player 1's controls on the left, player 2's on the right.
-constexpr std::array<int, 3> ColumnX{0, 8, 392};
+constexpr auto ColumnX = MakeNumberedTable<2, int>({8, 392}); // by player
 constexpr int ColumnWidth = 372;
 constexpr int SlotsTop = 112;
 constexpr int NamesTop = 392;
+constexpr int FirstSlotNameLabel = 3; // Label3, beside player 1's first slot
 
 } // namespace
 
 TForm11::TForm11(Campaign &campaign)
     : TModalForm(u"Rilmavos - Kaksintaistelu - Asetukset"_s, {772, 482})
-    , OpenDialog1(DuelFileDialog)
-    , OpenDialog2(DuelFileDialog)
     , m_campaign(campaign)
 {
     setObjectName(u"Form11"_s);
+    for (int player = 1; player <= 2; ++player) {
+        m_players[player - 1].player = player;
+        m_players[player - 1].openDialog = DuelFileDialog;
+    }
+}
+
+QRadioButton *TForm11::SlotButton(int player, int saveSlot) const
+{
+    return m_players.at(player - 1).slotButtons.at(saveSlot - 1);
+}
+
+QLabel *TForm11::SlotName(int player, int saveSlot) const
+{
+    return m_players.at(player - 1).slotNames.at(saveSlot - 1);
 }
 
 void TForm11::CreateForFirstShowing()
 {
     // Made when first needed: the start pays nothing for the duel.
-    CreatePathRow(1, 8);
-    CreatePathRow(2, 44);
-    Label23 = new QLabel(u"Pelaaja1"_s, this);
-    Label23->setGeometry(ColumnX[1], 80, ColumnWidth, RowHeight);
-    Label24 = new QLabel(u"Pelaaja2"_s, this);
-    Label24->setGeometry(ColumnX[2], 80, ColumnWidth, RowHeight);
-    CreateSlotColumn(1);
-    CreateSlotColumn(2);
-    CreateNameRow(1);
-    CreateNameRow(2);
+    CreatePathRow(m_players[0], 8);
+    CreatePathRow(m_players[1], 44);
+    for (PlayerColumn &column : m_players) {
+        column.heading = new QLabel(u"Pelaaja%1"_s.arg(column.player), this);
+        column.heading->setObjectName(u"Label%1"_s.arg(22 + column.player));
+        column.heading->setGeometry(ColumnX[column.player], 80, ColumnWidth, RowHeight);
+    }
+    for (PlayerColumn &column : m_players)
+        CreateSlotColumn(column);
+    for (PlayerColumn &column : m_players)
+        CreateNameRow(column);
     Button3 = Look::MakeButton(u"Lataa..."_s, QRect({317, 440}, ButtonSize), this, &TForm11::Button3Click);
+    Button3->setObjectName(u"Button3"_s);
     Button3->setDefault(true);
 }
 
-void TForm11::CreatePathRow(int player, int y)
+void TForm11::CreatePathRow(PlayerColumn &column, int y)
 {
-    auto *label = new QLabel(u"Tallennuspolku%1:"_s.arg(player), this);
-    label->setGeometry(8, y, 200, ButtonSize.height());
-    auto *edit = new QLineEdit(DefaultSavePath.toString(), this);
-    edit->setGeometry(208, y, 400, ButtonSize.height());
-    QPushButton *button = Look::MakeButton(u"Selaa"_s, QRect({624, y}, ButtonSize), this,
+    const int player = column.player;
+    column.pathLabel = new QLabel(u"Tallennuspolku%1:"_s.arg(player), this);
+    column.pathLabel->setObjectName(u"Label%1"_s.arg(player));
+    column.pathLabel->setGeometry(8, y, 200, ButtonSize.height());
+    column.pathEdit = new QLineEdit(DefaultSavePath.toString(), this);
+    column.pathEdit->setObjectName(u"Edit%1"_s.arg(player));
+    column.pathEdit->setGeometry(208, y, 400, ButtonSize.height());
+    column.browseButton = Look::MakeButton(u"Selaa"_s, QRect({624, y}, ButtonSize), this,
                                            player == 1 ? &TForm11::Button1Click : &TForm11::Button2Click);
-    (player == 1 ? Label1 : Label2) = label;
-    (player == 1 ? Edit1 : Edit2) = edit;
-    (player == 1 ? Button1 : Button2) = button;
+    column.browseButton->setObjectName(u"Button%1"_s.arg(player));
 }
 
-void TForm11::CreateSlotColumn(int player)
+void TForm11::CreateSlotColumn(PlayerColumn &column)
 {
     // Each panel is a radio group of its own: each player has exactly one slot chosen.
-    auto *panel = new QFrame(this);
-    panel->setObjectName(u"Panel%1"_s.arg(player));
-    panel->setFrameShape(QFrame::Panel);
-    panel->setFrameShadow(QFrame::Raised);
-    panel->setGeometry(ColumnX[player], SlotsTop, ColumnWidth, SaveSlotCount * RowHeight + 12);
-    (player == 1 ? Panel1 : Panel2) = panel;
-    const int firstButton = (player - 1) * SaveSlotCount;
+    const int player = column.player;
+    column.panel = new QFrame(this);
+    column.panel->setObjectName(u"Panel%1"_s.arg(player));
+    column.panel->setFrameShape(QFrame::Panel);
+    column.panel->setFrameShadow(QFrame::Raised);
+    column.panel->setGeometry(ColumnX[player], SlotsTop, ColumnWidth, SaveSlotCount * RowHeight + 12);
+    // The controls are numbered on through both columns: player 2's buttons from 11.
+    const int numbersBefore = (player - 1) * SaveSlotCount;
     for (int k = 1; k <= SaveSlotCount; ++k) {
         const int y = 6 + (k - 1) * RowHeight;
-        QRadioButton *&button = RadioButton[firstButton + k];
-        button = new TRadioButton(QString::number(k), panel);
-        button->setObjectName(u"RadioButton%1"_s.arg(firstButton + k));
+        QRadioButton *button = new TRadioButton(QString::number(k), column.panel);
+        button->setObjectName(u"RadioButton%1"_s.arg(numbersBefore + k));
         button->setGeometry(8, y, 56, RowHeight);
-        QLabel *&label = Label[2 + firstButton + k];
-        label = new QLabel(EmptySlotName.toString(), panel);
-        label->setObjectName(u"Label%1"_s.arg(2 + firstButton + k));
+        auto *label = new QLabel(EmptySlotName.toString(), column.panel);
+        label->setObjectName(u"Label%1"_s.arg(FirstSlotNameLabel + numbersBefore + k - 1));
         label->setTextFormat(Qt::PlainText); // slot names come from the files
         label->setGeometry(64, y, ColumnWidth - 72, RowHeight);
+        column.slotButtons[std::size_t(k - 1)] = button;
+        column.slotNames[std::size_t(k - 1)] = label;
     }
-    RadioButton[firstButton + 1]->setChecked(true);
+    column.slotButtons.front()->setChecked(true);
 }
 
-void TForm11::CreateNameRow(int player)
+void TForm11::CreateNameRow(PlayerColumn &column)
 {
-    auto *label = new QLabel(u"Nimesi:"_s, this);
-    label->setGeometry(ColumnX[player], NamesTop, 96, ButtonSize.height());
-    auto *edit = new QLineEdit(this);
-    edit->setGeometry(ColumnX[player] + 104, NamesTop, ColumnWidth - 104, ButtonSize.height());
-    edit->setMaxLength(PlayerNameLength);
-    edit->setValidator(new Win1252Validator(edit));
-    (player == 1 ? Label25 : Label26) = label;
-    (player == 1 ? Edit3 : Edit4) = edit;
+    const int player = column.player;
+    column.nameLabel = new QLabel(u"Nimesi:"_s, this);
+    column.nameLabel->setObjectName(u"Label%1"_s.arg(24 + player));
+    column.nameLabel->setGeometry(ColumnX[player], NamesTop, 96, ButtonSize.height());
+    column.nameEdit = new QLineEdit(this);
+    column.nameEdit->setObjectName(u"Edit%1"_s.arg(2 + player));
+    column.nameEdit->setGeometry(ColumnX[player] + 104, NamesTop, ColumnWidth - 104, ButtonSize.height());
+    column.nameEdit->setMaxLength(PlayerNameLength);
+    column.nameEdit->setValidator(new Win1252Validator(column.nameEdit));
 }
 
 void TForm11::FormActivate()
 {
-    Edit1->setText(m_campaign.settings().DuelPath1);
-    Edit2->setText(m_campaign.settings().DuelPath2);
+    m_players[0].pathEdit->setText(m_campaign.settings().DuelPath1);
+    m_players[1].pathEdit->setText(m_campaign.settings().DuelPath2);
     // Always: names from a file no longer in force must not stay on show.
     RefreshSlotNames();
 }
 
 void TForm11::Button1Click()
 {
-    Browse(*Edit1, OpenDialog1);
+    Browse(m_players[0]);
 }
 
 void TForm11::Button2Click()
 {
-    Browse(*Edit2, OpenDialog2);
+    Browse(m_players[1]);
 }
 
-void TForm11::Browse(QLineEdit &edit, FileDialogRequest &dialog)
+void TForm11::Browse(PlayerColumn &column)
 {
-    dialog.initialFile = edit.text();
-    const QString chosen = ModalHost::Instance().OpenFileName(this, dialog);
+    column.openDialog.initialFile = column.pathEdit->text();
+    const QString chosen = ModalHost::Instance().OpenFileName(this, column.openDialog);
     if (chosen.isEmpty())
         return;
-    edit.setText(chosen);
+    column.pathEdit->setText(chosen);
     RefreshSlotNames();
-}
-
-QLineEdit &TForm11::PathEdit(int player) const
-{
-    return player == 1 ? *Edit1 : *Edit2;
 }
 
 void TForm11::RefreshSlotNames()
 {
-    for (int player = 1; player <= 2; ++player)
-        ShowSlotNames(player, PathEdit(player).text());
+    for (const PlayerColumn &column : m_players)
+        ShowSlotNames(column);
 }
 
-void TForm11::ShowSlotNames(int player, const QString &path)
+void TForm11::ShowSlotNames(const PlayerColumn &column)
 {
+    // A file that is missing or cannot be read lists as empty slots.
     IniDocument file;
-    (void)file.load(MapPath(path)); // a file that is missing or cannot be read lists as empty slots
+    (void)file.load(MapPath(column.pathEdit->text()));
     const SlotListing listing = ListSlots(file);
     for (int k = 1; k <= SaveSlotCount; ++k)
-        Label[2 + (player - 1) * SaveSlotCount + k]->setText(listing.names[k]);
+        column.slotNames[std::size_t(k - 1)]->setText(listing.names[k]);
 }
 
-int TForm11::CheckedSlot(int player) const
+int TForm11::CheckedSlot(const PlayerColumn &column)
 {
-    const int firstButton = (player - 1) * SaveSlotCount;
     for (int k = 1; k <= SaveSlotCount; ++k)
-        if (RadioButton[firstButton + k]->isChecked())
+        if (column.slotButtons[std::size_t(k - 1)]->isChecked())
             return k;
     return 1;
 }
@@ -177,39 +190,36 @@ void TForm11::Button3Click()
 {
     ModalHost &host = ModalHost::Instance();
     // Blanks alone name nobody: the end message would praise an empty name.
-    if (Edit3->text().trimmed().isEmpty() || Edit4->text().trimmed().isEmpty()) {
-        host.ShowMessage(this, NamesNeeded.toString());
-        return;
-    }
-    if (!FileExists(Edit1->text())) {
-        host.ShowMessage(this, FirstFileMissing.toString());
-        return;
-    }
-    if (!FileExists(Edit2->text())) {
-        host.ShowMessage(this, SecondFileMissing.toString());
-        return;
-    }
+    for (const PlayerColumn &column : m_players)
+        if (column.nameEdit->text().trimmed().isEmpty()) {
+            host.ShowMessage(this, NamesNeeded.toString());
+            return;
+        }
+    for (const PlayerColumn &column : m_players)
+        if (!FileExists(column.pathEdit->text())) {
+            host.ShowMessage(this, (column.player == 1 ? FirstFileMissing : SecondFileMissing).toString());
+            return;
+        }
     LoadFailed = false;
-    LoadParty(1);
-    LoadParty(2);
+    for (PlayerColumn &column : m_players)
+        LoadPlayer(column);
     if (LoadFailed) {
         host.ShowMessage(this, LoadsFailed.toString());
         return;
     }
-    Duel &duel = Form12->Engine();
-    duel.Player1.Name = Edit3->text();
-    duel.Player2.Name = Edit4->text();
-    Form12->ShowModal();
+    for (PlayerColumn &column : m_players)
+        column.side.Name = column.nameEdit->text();
+    Form12->ShowDuel(m_players[0].side, m_players[1].side);
     // Only now: the set-up never takes the duel window down with it.
     Close();
 }
 
-void TForm11::LoadParty(int player)
+void TForm11::LoadPlayer(PlayerColumn &column)
 {
     // A file that cannot be read holds no game to load, as far as the players can tell.
     IniDocument SaveFile;
-    (void)SaveFile.load(MapPath(PathEdit(player).text()));
-    if (::LoadParty(SaveFile, CheckedSlot(player), DefaultMaxHenki[player], Form12->Engine().Side(player)))
+    (void)SaveFile.load(MapPath(column.pathEdit->text()));
+    if (LoadParty(SaveFile, CheckedSlot(column), DefaultMaxHenki[column.player], column.side))
         return;
     ModalHost::Instance().ShowMessage(this, SlotMissing.toString());
     LoadFailed = true;

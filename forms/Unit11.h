@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Duel.h"
 #include "FormBase.h"
 #include "ModalHost.h"
 #include "SaveGame.h"
@@ -7,7 +8,6 @@
 #include <array>
 
 class Campaign;
-class IniDocument;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -15,7 +15,7 @@ class QPushButton;
 class QRadioButton;
 
 // The duel's set-up: each player names a save file and one of its ten slots, both type
-// their names, and "Lataa..." reads the two parties into the duel window.
+// their names, and "Lataa..." reads the two parties and opens the duel window with them.
 class TForm11 : public TModalForm
 {
     Q_OBJECT
@@ -27,43 +27,51 @@ public:
     void Button2Click(); // "Selaa" of player 2
     void Button3Click(); // "Lataa..."
     void RefreshSlotNames();
-    // Reads the player's chosen slot into the duel; tells the players and sets LoadFailed
-    // when the slot holds no game.
-    void LoadParty(int player);
 
-    QLabel *Label1 = nullptr;
-    QLineEdit *Edit1 = nullptr;
-    QPushButton *Button1 = nullptr;
-    QLabel *Label2 = nullptr;
-    QLineEdit *Edit2 = nullptr;
-    QPushButton *Button2 = nullptr;
-    QLabel *Label23 = nullptr;
-    QLabel *Label24 = nullptr;
-    QFrame *Panel1 = nullptr;
-    QFrame *Panel2 = nullptr;
-    std::array<QRadioButton *, 2 * SaveSlotCount + 1> RadioButton{}; // RadioButton1 .. RadioButton20
-    std::array<QLabel *, 2 * SaveSlotCount + 3> Label{};             // Label3 .. Label22 by their numbers
-    QLabel *Label25 = nullptr;
-    QLineEdit *Edit3 = nullptr;
-    QLabel *Label26 = nullptr;
-    QLineEdit *Edit4 = nullptr;
+    // The controls by the names the window gives them (each control's objectName too).
+    [[nodiscard]] QLineEdit *Edit1() const { return m_players[0].pathEdit; }
+    [[nodiscard]] QLineEdit *Edit2() const { return m_players[1].pathEdit; }
+    [[nodiscard]] QLineEdit *Edit3() const { return m_players[0].nameEdit; }
+    [[nodiscard]] QLineEdit *Edit4() const { return m_players[1].nameEdit; }
+    // Player 1's RadioButton1 .. RadioButton10 and Label3 .. Label12 by save slot 1..10,
+    // player 2's RadioButton11 .. RadioButton20 and Label13 .. Label22.
+    [[nodiscard]] QRadioButton *SlotButton(int player, int saveSlot) const;
+    [[nodiscard]] QLabel *SlotName(int player, int saveSlot) const;
     QPushButton *Button3 = nullptr;
-    FileDialogRequest OpenDialog1;
-    FileDialogRequest OpenDialog2;
-    bool LoadFailed = false;
 
 protected:
     void CreateForFirstShowing() override;
     void FormActivate() override;
 
 private:
-    void CreatePathRow(int player, int y);
-    void CreateSlotColumn(int player);
-    void CreateNameRow(int player);
-    void Browse(QLineEdit &edit, FileDialogRequest &dialog);
-    void ShowSlotNames(int player, const QString &path);
-    [[nodiscard]] int CheckedSlot(int player) const;
-    [[nodiscard]] QLineEdit &PathEdit(int player) const;
+    // One player's column of controls, and the side his chosen slot was last read into.
+    struct PlayerColumn
+    {
+        int player = 0; // 1 or 2
+        QLabel *pathLabel = nullptr;         // Label1, Label2
+        QLineEdit *pathEdit = nullptr;       // Edit1, Edit2
+        QPushButton *browseButton = nullptr; // Button1, Button2
+        QLabel *heading = nullptr;           // Label23, Label24
+        QFrame *panel = nullptr;             // Panel1, Panel2
+        std::array<QRadioButton *, SaveSlotCount> slotButtons{}; // by save slot 1..10 from the first
+        std::array<QLabel *, SaveSlotCount> slotNames{};
+        QLabel *nameLabel = nullptr;  // Label25, Label26
+        QLineEdit *nameEdit = nullptr; // Edit3, Edit4
+        FileDialogRequest openDialog;  // OpenDialog1, OpenDialog2
+        DuelSide side;
+    };
+
+    void CreatePathRow(PlayerColumn &column, int y);
+    void CreateSlotColumn(PlayerColumn &column);
+    void CreateNameRow(PlayerColumn &column);
+    void Browse(PlayerColumn &column);
+    void ShowSlotNames(const PlayerColumn &column);
+    [[nodiscard]] static int CheckedSlot(const PlayerColumn &column);
+    // Reads the player's chosen slot into his side; tells the players and sets LoadFailed
+    // when the slot holds no game.
+    void LoadPlayer(PlayerColumn &column);
 
     Campaign &m_campaign;
+    std::array<PlayerColumn, 2> m_players;
+    bool LoadFailed = false;
 };

@@ -15,10 +15,13 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 constexpr int FirstPictureLeft = 48;
-constexpr std::array<int, 3> PictureTop{0, 24, 312}; // by player
-constexpr std::array<int, 3> BarTop{0, 8, 296};
+// The action icons stand under the acting fighter: 8 left of his picture, in his row.
+constexpr int FirstPanelLeft = 40;
+constexpr auto PanelTop = MakeNumberedTable<2, int>({96, 384}); // by player
+constexpr auto PictureTop = MakeNumberedTable<2, int>({24, 312}); // by player
+constexpr auto BarTop = MakeNumberedTable<2, int>({8, 296});
 constexpr QSize BarSize{65, 8};
-constexpr std::array<int, 3> BoxTop{0, 184, 472};
+constexpr auto BoxTop = MakeNumberedTable<2, int>({184, 472});
 constexpr int AttackBoxLeft = 256;
 constexpr int SpellBoxLeft = 504;
 constexpr int BoxHeight = 29;
@@ -69,10 +72,10 @@ void TForm12::CreateRows()
     }
 }
 
-TItemComboBox *TForm12::MakeBox(QPoint place, ChoiceBox &box)
+TItemComboBox *TForm12::MakeBox(QPoint place, const ChoiceBox &box, std::function<void(const QString &)> changed)
 {
     // Unlike the battle's, the duel's boxes carry no hint: only its icons do.
-    TItemComboBox *combo = MakeChoiceBox(place, {}, box, BoxHeight);
+    TItemComboBox *combo = MakeChoiceBox(place, {}, std::move(changed), BoxHeight);
     combo->hide();
     m_boxes.emplace_back(combo, &box);
     return combo;
@@ -82,13 +85,17 @@ void TForm12::CreateChoiceBoxes()
 {
     for (int number = 1; number <= FighterNumbers; ++number) {
         const int player = Duel::PlayerOf(number);
-        HyokkaysBox[number] = MakeBox({AttackBoxLeft, BoxTop[player]}, m_duel.Side(player).HyokkaysBox[SlotOfNumber(number)]);
+        HyokkaysBox[number] = MakeBox({AttackBoxLeft, BoxTop[player]},
+                                      m_duel.View().Side(player).HyokkaysBox[SlotOfNumber(number)],
+                                      [this, number](const QString &text) { m_duel.HyokkaysBoxChange(number, text); });
         HyokkaysBox[number]->setObjectName(u"HyokkaysBox%1"_s.arg(number));
     }
     int number = 0;
     for (int player = 1; player <= 2; ++player)
         for (int slot : CasterSlots) {
-            TaikaBox[++number] = MakeBox({SpellBoxLeft, BoxTop[player]}, m_duel.Side(player).TaikaBox[slot]);
+            const int caster = NumberOf(player, slot);
+            TaikaBox[++number] = MakeBox({SpellBoxLeft, BoxTop[player]}, m_duel.View().Side(player).TaikaBox[slot],
+                                         [this, caster](const QString &text) { m_duel.TaikaBoxChange(caster, text); });
             TaikaBox[number]->setObjectName(u"TaikaBox%1"_s.arg(number));
         }
 }
@@ -123,11 +130,17 @@ void TForm12::CreateMessagePanel()
     connect(SpinButton1, &TSpinButton::DownClick, this, [this] { Forward([this] { m_duel.SpinButton1DownClick(); }); });
 }
 
+void TForm12::ShowDuel(const DuelSide &first, const DuelSide &second)
+{
+    m_sides = {first, second};
+    ShowModal();
+}
+
 void TForm12::FormActivate()
 {
     m_campaign.Music().StopIfPlaying();
     m_campaign.PlayIfMusicOn(m_campaign.settings().DuelTrack);
-    Forward([this] { m_duel.StartDuel(); });
+    Forward([this] { m_duel.Start(m_sides[0], m_sides[1]); });
 }
 
 void TForm12::ShowFight()
@@ -135,40 +148,38 @@ void TForm12::ShowFight()
     ShowFighters();
     ShowActionPanel();
     ShowChoiceBoxes();
-    MessageLine1->setText(m_duel.MessageLine1);
-    MessageLine2->setText(m_duel.MessageLine2);
+    MessageLine1->setText(m_duel.View().MessageLine1);
+    MessageLine2->setText(m_duel.View().MessageLine2);
 }
 
 void TForm12::ShowFighters()
 {
+    const DuelState &duel = m_duel.View();
     for (int number = 1; number <= FighterNumbers; ++number) {
-        const bool shown = m_duel.PictureShown[number];
+        const bool shown = duel.pictureShown[number];
         if (shown)
-            Image[number]->ShowPicture(m_campaign.SlotPicture(SlotOfNumber(number), m_duel.Fighter(number).Kind));
+            Image[number]->ShowPicture(m_campaign.SlotPicture(SlotOfNumber(number), duel.Fighter(number).Kind));
         Image[number]->setVisible(shown);
-        const BarState &bar = m_duel.Bars[number];
-        HPline[number]->SetMaxHP(bar.MaxHP);
-        HPline[number]->SetHP(bar.HP);
-        HPline[number]->setVisible(shown);
+        ShowBar(*HPline[number], duel.bars[number], shown);
     }
 }
 
 void TForm12::ShowActionPanel()
 {
-    Panel2->move(m_duel.Panel2Left, m_duel.Panel2Top);
-    MiekkaViiva->setVisible(m_duel.Mode == DuelMode::Attack);
-    TaikaViiva->setVisible(m_duel.Mode == DuelMode::Spell);
-    TaikaKuva->setVisible(m_duel.SpellIconShown);
+    const DuelState &duel = m_duel.View();
+    Panel2->move(ColumnLeft(SlotOfNumber(duel.CurrentFighter), FirstPanelLeft),
+                 PanelTop[Duel::PlayerOf(duel.CurrentFighter)]);
+    MiekkaViiva->setVisible(duel.mode == DuelMode::Attack);
+    TaikaViiva->setVisible(duel.mode == DuelMode::Spell);
+    TaikaKuva->setVisible(duel.spellIconShown);
 }
 
 void TForm12::ShowChoiceBoxes()
 {
     const ChoiceBox *attacks = &m_duel.NytHyokkaysBox();
-    const ChoiceBox *spells = m_duel.SpellIconShown ? &m_duel.NytTaikaBox() : nullptr;
+    const ChoiceBox *spells = m_duel.View().spellIconShown ? &m_duel.NytTaikaBox() : nullptr;
     for (const auto &[combo, box] : m_boxes) {
-        combo->ShowItems(box->Items);
-        if (combo->Text() != box->Text)
-            combo->SetText(box->Text);
+        ShowChoiceBox(*combo, *box);
         combo->setVisible(box == attacks || box == spells);
     }
 }

@@ -22,7 +22,10 @@ class TForm12 : public TFightForm
 public:
     explicit TForm12(Campaign &campaign);
 
-    [[nodiscard]] Duel &Engine() { return m_duel; }
+    // The set-up's way into a duel: the window shown with these two sides, whose duel
+    // starts as it opens.
+    void ShowDuel(const DuelSide &first, const DuelSide &second);
+    [[nodiscard]] const Duel &Engine() const { return m_duel; }
     void ShowFight() override;
 
     std::array<TClickLabel *, FighterNumbers + 1> Image{};           // Image1 .. Image14
@@ -47,7 +50,7 @@ protected:
 private:
     void CreateRows();
     void CreateChoiceBoxes();
-    TItemComboBox *MakeBox(QPoint place, ChoiceBox &box);
+    TItemComboBox *MakeBox(QPoint place, const ChoiceBox &box, std::function<void(const QString &)> changed);
     void CreateActionPanel();
     TClickLabel *MakeIcon(QPoint place, const QString &hint, ActionIcon icon, void (Duel::*click)());
     void CreateMessagePanel();
@@ -56,6 +59,7 @@ private:
     void ShowChoiceBoxes();
 
     Duel m_duel;
+    std::array<DuelSide, 2> m_sides; // the players' sides for the duel the next showing starts
     // Each box with the list it shows, in the order of the boxes' numbers.
     std::vector<std::pair<TItemComboBox *, const ChoiceBox *>> m_boxes;
 };

@@ -18,7 +18,7 @@ constexpr int RowHeight = 24;
 constexpr int RowStep = 32;
 
 // The first row of each group; the group's quests follow one under the other.
-constexpr std::array<int, 3> GroupTop{8, 256, 352};
+constexpr auto GroupTop = MakeTable<QuestGroup, int>({8, 256, 352});
 
 } // namespace
 
@@ -43,7 +43,7 @@ void TForm3::AddQuest(Quest quest)
     int place = 0;
     for (std::size_t before = 0; before < RowIndex(quest); ++before)
         place += Quests[before].group == row.group;
-    const int y = GroupTop[std::size_t(row.group)] + RowStep * place;
+    const int y = GroupTop[RowIndex(row.group)] + RowStep * place;
 
     TClickLabel *label = Look::MakeCommand(row.caption.toString(), {QuestX, y, QuestWidth, RowHeight}, this,
                                            int(RowIndex(quest)));
@@ -65,11 +65,10 @@ void TForm3::StartQuest(Quest quest)
     }
     // The close takes effect once the battle is over: the player comes back to the town.
     Close();
-    Form4->Engine().LoadQuest(quest);
-    StartBattle();
+    StartBattle(quest);
 }
 
-void TForm3::StartBattle()
+void TForm3::StartBattle(Quest quest)
 {
-    Form4->ShowModal();
+    Form4->ShowQuest(quest);
 }

@@ -16,7 +16,7 @@ public:
 
     // Label2Click .. Label11Click and Label13Click: each label starts its own quest.
     void StartQuest(Quest quest);
-    void StartBattle();
+    void StartBattle(Quest quest);
 
 private:
     void AddHeading(int y, const QString &caption);

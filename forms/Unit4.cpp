@@ -23,16 +23,23 @@ constexpr int LowerIconTop = 152;
 constexpr int SecondIconOffset = 40; // the shield and the flask, right of the sword and the bag
 // Until the first turn moves them, the icons stand at the window's design place, where the
 // shield and the flask are 48 right of the others.
-constexpr int FirstSecondIconLeft = 256;
+constexpr int StartIconLeft = 208;
+constexpr int StartSecondIconLeft = 256;
 constexpr int Bevel1Top = 128; // its box, 32 × 10 under the sword
 constexpr int ChoiceTop = 184;
 constexpr int ItemBoxLeft = 8;
 constexpr int AttackBoxLeft = 256;
 constexpr int SpellBoxLeft = 504;
 
-int SecondIconLeft(int iconLeft)
+// The sword and the bag, then the shield and the flask, by the slot the icons stand under.
+int FirstIconLeft(int iconSlot)
 {
-    return iconLeft == FirstIconLeft ? FirstSecondIconLeft : iconLeft + SecondIconOffset;
+    return iconSlot == 0 ? StartIconLeft : ColumnLeft(iconSlot);
+}
+
+int SecondIconLeft(int iconSlot)
+{
+    return iconSlot == 0 ? StartSecondIconLeft : ColumnLeft(iconSlot) + SecondIconOffset;
 }
 
 } // namespace
@@ -74,7 +81,7 @@ void TForm4::CreateRows()
 
 TClickLabel *TForm4::MakeIcon(int y, const QString &hint, ActionIcon icon, void (Battle::*click)())
 {
-    return TFightForm::MakeIcon(this, {BattleFirstColumn, y}, hint, icon, [this, click] { (m_battle.*click)(); });
+    return TFightForm::MakeIcon(this, {StartIconLeft, y}, hint, icon, [this, click] { (m_battle.*click)(); });
 }
 
 void TForm4::CreateActions()
@@ -87,14 +94,17 @@ void TForm4::CreateActions()
                           &Battle::TavaraKuvaClick);
     TaikaKuva = MakeIcon(LowerIconTop, u"Taian tekeminen"_s, ActionIcon::Pullo,
                          &Battle::TaikaKuvaClick);
-    Bevel1 = MakeUnderline(this, {BattleFirstColumn, Bevel1Top});
+    Bevel1 = MakeUnderline(this, {StartIconLeft, Bevel1Top});
 }
 
 void TForm4::CreateChoiceBoxes()
 {
-    ComboBox1 = MakeChoiceBox({ItemBoxLeft, ChoiceTop}, u"Käytettävä tavara"_s, m_battle.ItemBox);
-    ComboBox3 = MakeChoiceBox({AttackBoxLeft, ChoiceTop}, u"Käytettävä hyökkäys"_s, m_battle.AttackBox);
-    ComboBox2 = MakeChoiceBox({SpellBoxLeft, ChoiceTop}, u"Käytettävä taika"_s, m_battle.SpellBox);
+    ComboBox1 = MakeChoiceBox({ItemBoxLeft, ChoiceTop}, u"Käytettävä tavara"_s,
+                              [this](const QString &text) { m_battle.ComboBox1Change(text); });
+    ComboBox3 = MakeChoiceBox({AttackBoxLeft, ChoiceTop}, u"Käytettävä hyökkäys"_s,
+                              [this](const QString &text) { m_battle.ComboBox3Change(text); });
+    ComboBox2 = MakeChoiceBox({SpellBoxLeft, ChoiceTop}, u"Käytettävä taika"_s,
+                              [this](const QString &text) { m_battle.ComboBox2Change(text); });
 }
 
 void TForm4::CreateForFirstShowing()
@@ -105,6 +115,12 @@ void TForm4::CreateForFirstShowing()
     CreateChoiceBoxes();
 }
 
+void TForm4::ShowQuest(Quest quest)
+{
+    m_battle.LoadQuest(quest);
+    ShowModal();
+}
+
 void TForm4::FormActivate()
 {
     // Whatever the music setting: the town's track does not go on under a battle.
@@ -113,21 +129,22 @@ void TForm4::FormActivate()
         Image[slot]->ShowPicture(m_campaign.SlotPicture(slot));
     m_battle.SetUp();
     m_campaign.PlayIfMusicOn(m_campaign.settings().BattleTrack);
-    Forward([this] { m_battle.NextFighter(); });
+    Forward([this] { m_battle.FirstTurn(); });
 }
 
 bool TForm4::FormCloseQuery()
 {
-    return m_battle.BattleOver;
+    return m_battle.View().BattleOver;
 }
 
 void TForm4::ShowFight()
 {
+    const BattleState &battle = m_battle.View();
     ShowEnemyPictures();
     ShowBars();
     ShowTurn();
-    Label29->setText(m_battle.Label29);
-    Label30->setText(m_battle.Label30);
+    Label29->setText(battle.Label29);
+    Label30->setText(battle.Label30);
 }
 
 void TForm4::ShowEnemyPictures()
@@ -143,31 +160,27 @@ void TForm4::ShowEnemyPictures()
 
 void TForm4::ShowBars()
 {
+    const BattleState &battle = m_battle.View();
     for (int number = 1; number <= FighterNumbers; ++number) {
-        const BarState &bar = m_battle.Bars[number];
-        HPline[number]->SetMaxHP(bar.MaxHP);
-        HPline[number]->SetHP(bar.HP);
-        HPline[number]->setVisible(m_battle.PictureShown[number]);
-        Image[number]->setVisible(m_battle.PictureShown[number]);
+        ShowBar(*HPline[number], battle.bars[number], battle.pictureShown[number]);
+        Image[number]->setVisible(battle.pictureShown[number]);
     }
 }
 
 void TForm4::ShowTurn()
 {
-    const int left = m_battle.IconLeft;
+    const BattleState &battle = m_battle.View();
+    const int left = FirstIconLeft(battle.iconSlot);
+    const int secondLeft = SecondIconLeft(battle.iconSlot);
     MiekkaKuva->move(left, UpperIconTop);
-    KilpiKuva->move(SecondIconLeft(left), UpperIconTop);
+    KilpiKuva->move(secondLeft, UpperIconTop);
     TavaraKuva->move(left, LowerIconTop);
-    TaikaKuva->move(SecondIconLeft(left), LowerIconTop);
+    TaikaKuva->move(secondLeft, LowerIconTop);
     Bevel1->move(left, Bevel1->y());
-    Bevel1->setVisible(m_battle.AttackMode);
-    TaikaKuva->setVisible(m_battle.SpellChoiceShown);
-    ComboBox2->setVisible(m_battle.SpellChoiceShown);
-    const std::array<std::pair<TItemComboBox *, const ChoiceBox *>, 3> boxes{
-        {{ComboBox1, &m_battle.ItemBox}, {ComboBox3, &m_battle.AttackBox}, {ComboBox2, &m_battle.SpellBox}}};
-    for (const auto &[combo, box] : boxes) {
-        combo->ShowItems(box->Items);
-        if (combo->Text() != box->Text)
-            combo->SetText(box->Text);
-    }
+    Bevel1->setVisible(battle.attackMode);
+    TaikaKuva->setVisible(battle.spellChoiceShown);
+    ComboBox2->setVisible(battle.spellChoiceShown);
+    ShowChoiceBox(*ComboBox1, battle.itemBox);
+    ShowChoiceBox(*ComboBox3, battle.attackBox);
+    ShowChoiceBox(*ComboBox2, battle.spellBox);
 }

@@ -21,7 +21,9 @@ class TForm4 : public TFightForm
 public:
     explicit TForm4(Campaign &campaign);
 
-    [[nodiscard]] Battle &Engine() { return m_battle; }
+    // The quest board's way into a battle: the quest's group in place, then the window.
+    void ShowQuest(Quest quest);
+    [[nodiscard]] const Battle &Engine() const { return m_battle; }
     void ShowFight() override;
 
     std::array<THPline *, FighterNumbers + 1> HPline{};      // HPline1 .. HPline14
@@ -44,6 +46,8 @@ protected:
     [[nodiscard]] bool FormCloseQuery() override;
 
 private:
+    friend struct BattleWindowTestAccess; // ends a battle that a test has seen enough of
+
     void CreateRows();
     void CreateActions();
     void CreateChoiceBoxes();

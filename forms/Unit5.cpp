@@ -24,8 +24,8 @@ constexpr int SecondOptionX = 272;
 constexpr QSize OptionSize{96, RowHeight};
 constexpr QRect PriceBox{488, 0, 112, RowHeight};
 
-constexpr EnumTable<HireOption, QStringView> OptionCaption{
-    u"Soturi", u"Soturi", u"Velho", u"Jousimies", u"Parantaja", u"jousimies", u"Velho", u"barbaari"};
+constexpr auto OptionCaption = MakeTable<HireOption, QStringView>(
+    {u"Soturi", u"Soturi", u"Velho", u"Jousimies", u"Parantaja", u"jousimies", u"Velho", u"barbaari"});
 
 int RowTop(int slot)
 {
@@ -128,7 +128,7 @@ void TForm5::StaticText1Click()
             break;
         case HireCheck::Allowed:
             ModalHost::Instance().ShowMessage(this, HiredMessage(option));
-            m_campaign.Update([option](GameState &state) { Hire(state, option); });
+            m_campaign.Hire(option);
             HireChoice.reset();
             break;
         }

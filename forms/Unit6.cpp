@@ -84,7 +84,7 @@ void TForm6::StaticText1Click()
 {
     const int slot = DismissChoice;
     if (CanDismiss(m_campaign.State(), slot))
-        m_campaign.Update([slot](GameState &state) { Dismiss(state, slot); });
+        m_campaign.Dismiss(slot);
 }
 
 void TForm6::FormKeyPress(QChar key)

@@ -211,7 +211,7 @@ void TForm7::Label11Click(int tag)
         ModalHost::Instance().ShowMessage(this, NotEnoughMoneyMessage.toString());
         return;
     }
-    m_campaign.Update([tag](GameState &state) { Heal(state, tag); });
+    m_campaign.Heal(tag);
     Image1Click(tag);
 }
 
@@ -234,7 +234,7 @@ void TForm7::Label26Click(int tag)
         Panel1->SetLines(WithResurrectionPrice(ResurrectionTooPoorMessage));
         return;
     }
-    m_campaign.Update([tag](GameState &state) { Resurrect(state, tag); });
+    m_campaign.Resurrect(tag);
     FinishResurrection();
 }
 
@@ -264,7 +264,7 @@ void TForm7::StaticText2Click()
         Label10->setText(NotEnoughMoneyMessage.toString());
         break;
     case BuyCheck::Allowed:
-        m_campaign.Update([item](GameState &state) { Buy(state, *item); });
+        m_campaign.Buy(*item);
         Label10->setText(RowOf(*item).buyMessage.toString());
         break;
     }
@@ -288,7 +288,7 @@ void TForm7::Label33Click()
     case SaleCheck::Unknown:
         break; // nobody here buys what the shop has never heard of
     case SaleCheck::Allowed:
-        m_campaign.Update([&entry](GameState &state) { Sell(state, entry); });
+        m_campaign.Sell(entry);
         Label10->setText(RowOf(*FindItem(entry)).saleMessage.toString());
         break;
     }

@@ -16,7 +16,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 // The selectors and the ">" beside them sit at these heights, one per slot.
-constexpr SlotArray<int> SelectorY{0, 0, 56, 104, 160, 200, 248, 296};
+constexpr auto SelectorY = MakeSlotTable<int>({0, 56, 104, 160, 200, 248, 296});
 constexpr int SelectorX = 592;
 constexpr int MarkerX = 568;
 constexpr QSize SelectorSize{32, 40};
@@ -269,11 +269,11 @@ void TForm8::Label30Click()
     Label28->hide();
     Label29->hide();
     Label30->hide();
-    std::optional<Lesson> lesson;
-    m_campaign.Update([&](GameState &state) { lesson = RaiseLevel(state, slot); });
-    if (lesson) {
+    // The news of a lesson comes between the new level and the lesson learned: one action.
+    const Campaign::ActionScope action(m_campaign);
+    if (const std::optional<Lesson> lesson = m_campaign.RaiseLevel(slot)) {
         ModalHost::Instance().ShowMessage(this, LessonMessage(*lesson));
-        m_campaign.Update([&](GameState &state) { Learn(state, slot, *lesson); });
+        m_campaign.Learn(slot, *lesson);
     }
     LevelUpSlot = 0;
     // With his next level-up if he has earned it already.

@@ -29,8 +29,7 @@ constexpr QStringView SumuWeakens = u"Sumu laskee vihollisen voimaa viidellä(5)
 constexpr int HeroicDeedSlot = 3; // where the boss of the heroic deed stands
 
 // Where an enemy's blow lands: the first living fighter in this order.
-constexpr SlotArray<std::array<int, SlotCount>> ScanOrder{{
-    {},
+constexpr auto ScanOrder = MakeSlotTable<std::array<int, SlotCount>>({
     {1, 2, 3, 4, 5, 6, 7},
     {1, 2, 3, 4, 5, 6, 7},
     {1, 2, 3, 4, 5, 6, 7},
@@ -38,7 +37,7 @@ constexpr SlotArray<std::array<int, SlotCount>> ScanOrder{{
     {7, 6, 5, 4, 3, 2, 1},
     {7, 6, 5, 4, 3, 2, 1},
     {7, 6, 5, 4, 3, 2, 1},
-}};
+});
 
 // The step after the heroic deed, by the difficulty it was won at.
 struct DifficultyStep
@@ -46,13 +45,12 @@ struct DifficultyStep
     quint8 next;
     QStringView message;
 };
-constexpr std::array<DifficultyStep, HighestDifficulty + 1> DifficultySteps{{
-    {},
+constexpr auto DifficultySteps = MakeNumberedTable<HighestDifficulty, DifficultyStep>({
     {2, u"Pääsit vaikeustasolle 2! Viholliset muuttuvat nyt paljon voimakkaammiksi, joten ole varovainen..!"},
     {3, u"Pääset vaikeustasolle 3! Tämä on viimeinen vaikeustaso! Jos voitat Hanarudin tällä vaikeustasolla, olet "
         u"voittanut pelin pahimman vastustajan."},
     {3, u"Voitit Hanarudin viimeisellä vaikeustasolla, onneksi olkoon!"},
-}};
+});
 
 
 void ApplyGain(Unit4::TGameCharacter &fighter, StatGain gain)
@@ -89,42 +87,53 @@ std::pair<int, int> SlotsHit(TargetPattern pattern, int clicked)
 Battle::Battle(Campaign &campaign, FightOutput &output) : m_campaign(campaign), m_output(output)
 {
     // As the window is made: the hero and the first enemy slot are there to see.
-    PictureShown[HeroSlot] = PictureShown[FirstEnemyNumber] = true;
+    pictureShown[HeroSlot] = pictureShown[FirstEnemyNumber] = true;
 }
 
 // ---------------------------------------------------------------- quest board
 
-void Battle::ClearEnemies()
+EnemyGroup::EnemyGroup()
 {
-    for (int slot = 1; slot <= SlotCount; ++slot) {
-        EnemyPresent[slot] = false;
-        Enemies[slot] = Unit4::TGameCharacter{};
-        Enemies[slot].MaxHenki = 1;
-    }
+    for (Unit4::TGameCharacter &enemy : enemies)
+        enemy.MaxHenki = 1;
 }
 
-void Battle::SetEnemy(const QString &name, qint32 hp, quint16 voima, int slot)
+void EnemyGroup::Place(int slot, const QString &name, qint32 henki, quint16 voima)
 {
-    Unit4::TGameCharacter &enemy = Enemies.at(slot);
-    enemy.Henki = hp;
-    enemy.MaxHenki = hp;
+    Unit4::TGameCharacter &enemy = enemies.at(slot);
+    enemy.Henki = henki;
+    enemy.MaxHenki = henki;
     enemy.Tyyppi = name;
     enemy.Voima = voima;
     enemy.Nimi = name;
+    present[slot] = true;
+}
+
+EnemyGroup GroupOf(Quest quest)
+{
+    const QuestRow &row = RowOf(Quests, quest);
+    EnemyGroup group;
+    for (int slot = 1; slot <= SlotCount; ++slot)
+        if (row.enemySlots.Contains(slot))
+            group.Place(slot, NameOf(row.enemy), row.henki, row.voima);
+    group.reward = row.reward;
+    group.findChance = row.findChance;
+    group.victoryMessage = VictoryMessageText.toString();
+    return group;
 }
 
 void Battle::LoadQuest(Quest quest)
 {
-    const QuestRow &row = RowOf(Quests, quest);
-    ClearEnemies();
-    for (int slot = 1; slot <= SlotCount; ++slot)
-        if (row.enemySlots.Contains(slot)) {
-            SetEnemy(NameOf(row.enemy), row.henki, row.voima, slot);
-            EnemyPresent[slot] = true;
-        }
-    Reward = row.reward;
-    FindChance = row.findChance;
-    VictoryMessage = VictoryMessageText.toString();
+    LoadGroup(GroupOf(quest));
+}
+
+void Battle::LoadGroup(const EnemyGroup &group)
+{
+    Enemies = group.enemies;
+    EnemyPresent = group.present;
+    Reward = group.reward;
+    FindChance = group.findChance;
+    VictoryMessage = group.victoryMessage;
 }
 
 int Battle::EnemyKind(int slot) const
@@ -149,6 +158,7 @@ int Battle::Difficulty() const
 
 void Battle::SetUp()
 {
+    const Campaign::ActionScope action(m_campaign);
     // Set before any hint can show: a close asked for meanwhile must not end a battle that
     // has only begun.
     BattleOver = false;
@@ -157,15 +167,15 @@ void Battle::SetUp()
     // The names typed since the last load, new game or hire are the ones the battle shows.
     m_campaign.StoreHeroNames();
     ScaleEnemies();
-    PictureShown.fill(false);
-    PictureShown[HeroSlot] = true;
+    pictureShown.fill(false);
+    pictureShown[HeroSlot] = true;
     CopyParty();
-    AttackMode = false;
-    ClickMode = EnemyClickMode::Status;
+    attackMode = false;
+    clickMode = EnemyClickMode::Status;
     ShowPictures();
     ShowHints();
-    ItemBox.Items = m_campaign.State().Tavarat;
-    SpellBox.Items = m_campaign.State().Taiat[4];
+    itemBox.Items = m_campaign.State().Tavarat;
+    spellBox.Items = m_campaign.State().Taiat[4];
     ApplyUniqueItems();
     CurrentFighter = 1;
 }
@@ -185,8 +195,8 @@ void Battle::CopyParty()
 {
     for (int slot = 1; slot <= SlotCount; ++slot) {
         const TGameCharacter &hero = m_campaign.State().Heroes[slot];
-        Fighters[slot] = Unit4::TGameCharacter{hero.Henki, hero.MaxHenki, hero.Voima, 0, hero.Suojaus,
-                                               hero.Leveli, hero.Tyyppi, hero.Nimi, hero.Kind};
+        Fighters[slot] = Unit4::TGameCharacter{hero};
+        Fighters[slot].Ampuminen = 0; // an archer's shooting comes with his picture
         Defending[slot] = false;
     }
 }
@@ -194,23 +204,23 @@ void Battle::CopyParty()
 void Battle::ShowPictures()
 {
     for (int slot = 1; slot <= SlotCount; ++slot) {
-        BarState &bar = Bars[SlotCount + slot];
+        BarState &bar = bars[SlotCount + slot];
         bar.SetMaxHP(Enemies[slot].Henki);
         if (EnemyPresent[slot]) {
-            PictureShown[SlotCount + slot] = true;
+            pictureShown[SlotCount + slot] = true;
             bar.SetHP(bar.MaxHP);
         }
     }
     for (int slot = 1; slot <= SlotCount; ++slot) {
         Unit4::TGameCharacter &fighter = Fighters[slot];
         if (slot != HeroSlot && fighter.Henki > 0) {
-            PictureShown[slot] = true;
+            pictureShown[slot] = true;
             if (SlotRoles[slot].shootingSlot)
                 fighter.Ampuminen = m_campaign.State().Heroes[slot].Ampuminen;
         }
         if (slot == HeroSlot || fighter.Henki > 0) {
-            Bars[slot].SetMaxHP(fighter.MaxHenki);
-            Bars[slot].SetHP(fighter.Henki);
+            bars[slot].SetMaxHP(fighter.MaxHenki);
+            bars[slot].SetHP(fighter.Henki);
         }
     }
 }
@@ -282,6 +292,11 @@ void Battle::ScanParty()
         ++CurrentFighter;
 }
 
+void Battle::FirstTurn()
+{
+    NextFighter();
+}
+
 void Battle::NextFighter()
 {
     if (Fighters[HeroSlot].Henki <= 0)
@@ -310,25 +325,25 @@ void Battle::PrepareTurn()
 {
     const int n = CurrentFighter;
     if (n <= SlotCount)
-        IconLeft = ColumnLeft(n);
-    SpellChoiceShown = false;
-    SpellBox.Text = NoSpellChosen.toString();
+        iconSlot = n;
+    spellChoiceShown = false;
+    spellBox.Text = NoSpellChosen.toString();
     const bool caster = IsActingCaster();
     // Casters start as they ended their last turn; everyone else ready to attack.
-    const bool attackMode = caster ? m_campaign.State().ViimeksiH[n] : n <= SlotCount ? true : AttackMode;
-    if (attackMode != AttackMode)
+    const bool startsAttacking = caster ? m_campaign.State().ViimeksiH[n] : n <= SlotCount ? true : attackMode;
+    if (startsAttacking != attackMode)
         ToggleAttackMode();
     if (caster && !m_campaign.State().ViimeksiTaika[n].isEmpty())
-        SpellBox.Text = m_campaign.State().ViimeksiTaika[n];
+        spellBox.Text = m_campaign.State().ViimeksiTaika[n];
     if (n <= SlotCount && !m_campaign.State().Viimeksi[n].isEmpty())
-        AttackBox.Text = m_campaign.State().Viimeksi[n];
+        attackBox.Text = m_campaign.State().Viimeksi[n];
     PendingSpell.clear();
     if (caster) {
-        SpellChoiceShown = true;
-        SpellBox.Items = m_campaign.State().Taiat[n];
+        spellChoiceShown = true;
+        spellBox.Items = m_campaign.State().Taiat[n];
     }
     if (n <= SlotCount)
-        AttackBox.Items = m_campaign.State().Hyokkaykset[n];
+        attackBox.Items = m_campaign.State().Hyokkaykset[n];
 }
 
 void Battle::EndTurn()
@@ -336,11 +351,8 @@ void Battle::EndTurn()
     RefreshAllBars();
     // The caster slots remember how a turn ended, whoever stood there: a healer or wizard hired
     // later starts as the slot's last fighter ended.
-    if (IsCasterSlot(CurrentFighter)) {
-        const int slot = CurrentFighter;
-        const bool attackMode = AttackMode;
-        m_campaign.Update([&](GameState &state) { state.ViimeksiH[slot] = attackMode; });
-    }
+    if (IsCasterSlot(CurrentFighter))
+        m_campaign.RememberAttackMode(CurrentFighter, attackMode);
     const int old = CurrentFighter;
     CurrentFighter = quint8(old + 1);
     NextFighter();
@@ -357,7 +369,7 @@ void Battle::EndTurn()
 void Battle::RefreshAllBars()
 {
     for (int slot = 1; slot <= SlotCount; ++slot)
-        if (PictureShown[slot])
+        if (pictureShown[slot])
             RefreshBar(slot);
     for (int slot = 1; slot <= SlotCount; ++slot)
         RefreshBar(SlotCount + slot);
@@ -366,10 +378,25 @@ void Battle::RefreshAllBars()
 void Battle::RefreshBar(int number)
 {
     const qint32 henki = number <= SlotCount ? Fighters.at(number).Henki : Enemies.at(number - SlotCount).Henki;
-    Bars.at(number).SetHP(henki);
+    bars.at(number).SetHP(henki);
 }
 
 // ---------------------------------------------------------------- the player's actions
+
+void Battle::ComboBox1Change(const QString &text)
+{
+    itemBox.Text = text;
+}
+
+void Battle::ComboBox2Change(const QString &text)
+{
+    spellBox.Text = text;
+}
+
+void Battle::ComboBox3Change(const QString &text)
+{
+    attackBox.Text = text;
+}
 
 bool Battle::PlayersTurn() const
 {
@@ -378,6 +405,7 @@ bool Battle::PlayersTurn() const
 
 void Battle::MiekkaKuvaClick()
 {
+    const Campaign::ActionScope action(m_campaign);
     if (PlayersTurn())
         ToggleAttackMode();
 }
@@ -387,12 +415,13 @@ void Battle::ToggleAttackMode()
     PendingSpell.clear();
     if (CurrentFighter <= SlotCount)
         SetAttackBase();
-    AttackMode = !AttackMode;
-    ClickMode = AttackMode ? EnemyClickMode::Attack : EnemyClickMode::Status;
+    attackMode = !attackMode;
+    clickMode = attackMode ? EnemyClickMode::Attack : EnemyClickMode::Status;
 }
 
 void Battle::KilpiKuvaClick()
 {
+    const Campaign::ActionScope action(m_campaign);
     if (!PlayersTurn())
         return;
     PendingSpell.clear();
@@ -406,9 +435,10 @@ void Battle::KilpiKuvaClick()
 
 void Battle::EnemyClick(int slot)
 {
+    const Campaign::ActionScope action(m_campaign);
     if (!PlayersTurn())
         return;
-    switch (ClickMode) {
+    switch (clickMode) {
     case EnemyClickMode::Attack:
         AttackEnemy(slot);
         break;
@@ -428,6 +458,7 @@ void Battle::EnemyClick(int slot)
 
 void Battle::Image1Click(int slot)
 {
+    const Campaign::ActionScope action(m_campaign);
     if (PlayersTurn())
         ClickFighter(slot);
 }
@@ -450,56 +481,56 @@ void Battle::ClickFighter(int slot)
 
 void Battle::TavaraKuvaClick()
 {
+    const Campaign::ActionScope action(m_campaign);
     if (!PlayersTurn())
         return;
     PendingSpell.clear();
-    if (ItemBox.Text == NoItemChosen) {
+    if (itemBox.Text == NoItemChosen) {
         m_output.ShowMessage(ItemNotChosen.toString());
         return;
     }
-    if (!ItemBox.Contains(ItemBox.Text)) {
+    if (!itemBox.Contains(itemBox.Text)) {
         m_output.ShowMessage(ItemNotCarried.toString());
         return;
     }
     Label30.clear();
-    const std::optional<Item> item = FindItem(ItemBox.Text);
+    const std::optional<Item> item = FindItem(itemBox.Text);
     // A unique item only works as the battle starts: choosing it costs no turn.
     const bool potion = item && RowOf(*item).potion.stat != Stat::None;
     if (potion) {
         const ItemRow &row = RowOf(*item);
         Label29 = row.usedMessage.toString();
-        ItemBox.RemoveFirst(row.name);
+        itemBox.RemoveFirst(row.name);
         ApplyGain(Acting(), row.potion);
     }
     CapHenki(Acting());
-    ItemBox.Text = NoItemChosen.toString();
+    itemBox.Text = NoItemChosen.toString();
     if (potion)
         EndTurn();
 }
 
 void Battle::TaikaKuvaClick()
 {
-    if (!PlayersTurn() || !SpellChoiceShown)
+    const Campaign::ActionScope action(m_campaign);
+    if (!PlayersTurn() || !spellChoiceShown)
         return;
-    if (SpellBox.Text == NoSpellChosen) {
+    if (spellBox.Text == NoSpellChosen) {
         m_output.ShowMessage(SpellNotChosen.toString());
         return;
     }
-    if (!SpellBox.Contains(SpellBox.Text))
+    if (!spellBox.Contains(spellBox.Text))
         return;
     // A name the game does not know (a hand-edited list) is refused before anything changes.
-    const std::optional<Spell> spell = FindSpell(SpellBox.Text);
+    const std::optional<Spell> spell = FindSpell(spellBox.Text);
     if (!spell) {
         m_output.ShowMessage(SpellUnknown.toString());
         return;
     }
-    AttackMode = false;
-    ClickMode = EnemyClickMode::SpellTarget;
+    attackMode = false;
+    clickMode = EnemyClickMode::SpellTarget;
     Label29 = SpellTargetPrompt.toString();
     Label30.clear();
-    const int slot = CurrentFighter;
-    const QString chosen = SpellBox.Text;
-    m_campaign.Update([&](GameState &state) { state.ViimeksiTaika[slot] = chosen; });
+    m_campaign.RememberSpell(CurrentFighter, spellBox.Text);
     PendingSpell = NameOf(*spell);
 }
 
@@ -544,7 +575,7 @@ bool Battle::CheckSpellOnEnemy(int slot)
 void Battle::CastSumu(Weakening weakening)
 {
     // Only enemies still standing; with no one to weaken the target prompt would linger on.
-    Label29 = Weaken(weakening, EnemyFilter::Standing) ? SumuWeakens.toString() : QString();
+    Label29 = WeakenRow(Enemies, weakening, WeakenWhom::Standing) ? SumuWeakens.toString() : QString();
 }
 
 void Battle::ShowEnemyStatus(int slot)
@@ -584,13 +615,13 @@ bool Battle::ComputeDamage()
         SetSpellDamage(*spell);
         return true;
     }
-    if (!AttackBox.Contains(AttackBox.Text)) {
+    if (!attackBox.Contains(attackBox.Text)) {
         m_output.ShowMessage(UnknownAttack.toString());
         return false;
     }
     // A name the game does not know (a hand-edited list) hits nothing, for nothing.
     Damage = 0;
-    if (const std::optional<Attack> attack = FindAttack(AttackBox.Text)) {
+    if (const std::optional<Attack> attack = FindAttack(attackBox.Text)) {
         const AttackRow &row = RowOf(*attack);
         const std::int64_t halfLife = row.addsHalfLife ? Acting().Henki / 2 : 0;
         Damage = Saturated(std::int64_t(AttackBase) * row.multiplier + halfLife);
@@ -600,16 +631,14 @@ bool Battle::ComputeDamage()
 
 void Battle::RememberAttack()
 {
-    if (!AttackBox.Contains(AttackBox.Text))
+    if (!attackBox.Contains(attackBox.Text))
         return;
-    const int slot = CurrentFighter;
-    const QString attack = AttackBox.Text;
-    m_campaign.Update([&](GameState &state) { state.Viimeksi[slot] = attack; });
+    m_campaign.RememberAttack(CurrentFighter, attackBox.Text);
 }
 
 void Battle::ApplyAttack()
 {
-    const std::optional<Attack> attack = FindAttack(AttackBox.Text);
+    const std::optional<Attack> attack = FindAttack(attackBox.Text);
     if (!attack)
         return;
     const AttackRow &row = RowOf(*attack);
@@ -621,7 +650,7 @@ void Battle::ApplyAttack()
         attacker.Henki = SaturatedAdd(attacker.Henki, -std::int64_t(row.cost.henki));
     else if (row.cost.kind == CostKind::HalveHenki)
         attacker.Henki /= 2;
-    Weaken(row.weakening, EnemyFilter::All);
+    WeakenRow(Enemies, row.weakening, WeakenWhom::All);
     if (attacker.Henki < 0)
         attacker.Henki = 0;
     if (NoEnemyLeft())
@@ -635,19 +664,6 @@ void Battle::HitPattern(TargetPattern pattern, int clicked)
     const auto [first, last] = SlotsHit(pattern, clicked);
     for (int slot = first; slot <= last; ++slot)
         HitEnemy(slot);
-}
-
-bool Battle::Weaken(Weakening weakening, EnemyFilter filter)
-{
-    bool weakened = false;
-    for (int slot = 1; slot <= SlotCount && weakening.by > 0; ++slot) {
-        Unit4::TGameCharacter &enemy = Enemies[slot];
-        if (enemy.Voima > weakening.above && (filter == EnemyFilter::All || EnemyCanAct(slot))) {
-            enemy.Voima = Wrapped16(enemy.Voima - weakening.by);
-            weakened = true;
-        }
-    }
-    return weakened;
 }
 
 void Battle::HitEnemy(int slot)
@@ -667,7 +683,8 @@ void Battle::HitEnemy(int slot)
 void Battle::RollCritical()
 {
     Label30.clear();
-    // The doubled damage stays for the rest of the action.
+    // The doubled damage stays for the rest of the action. (The duel's critical multiplies by
+    // the number of criticals so far and tells it in a line of its own: its rules differ.)
     if (OneInTen()) {
         Damage = SaturatedMul(Damage, 2);
         Label29 = u"Critical hit! Teit %1 vahinkoa!"_s.arg(Damage);
@@ -679,12 +696,8 @@ void Battle::RollCritical()
 void Battle::AfterHit()
 {
     if (CurrentFighter <= SlotCount) {
-        const int slot = CurrentFighter;
-        const qint32 gain = AttackBase;
-        m_campaign.Update([&](GameState &state) {
-            state.Heroes[slot].Kokemus = SaturatedAdd(state.Heroes[slot].Kokemus, gain);
-        });
-        RefreshBar(slot);
+        m_campaign.GainExperience(CurrentFighter, AttackBase);
+        RefreshBar(CurrentFighter);
     }
     for (int slot = 1; slot <= SlotCount; ++slot)
         RefreshBar(SlotCount + slot);
@@ -752,17 +765,10 @@ bool Battle::EnemyStrike(int enemySlot, int rosterSlot)
 void Battle::WinBattle()
 {
     m_output.ShowMessage(VictoryMessage);
-    WriteBack();
+    for (int slot = 1; slot <= SlotCount; ++slot)
+        CapHenki(Fighters[slot]);
     m_output.ShowMessage(QString::number(Reward) + GoldSuffix.toString());
-    const qint32 reward = Reward;
-    const QStringList carried = ItemBox.Items; // the potions used are gone
-    m_campaign.Update([&](GameState &state) {
-        state.Rahat = SaturatedAdd(state.Rahat, reward);
-        for (int slot = 1; slot <= SlotCount; ++slot)
-            if (slot != HeroSlot)
-                state.Occupied[slot] = state.Heroes[slot].Henki >= 1;
-        state.Tavarat = carried;
-    });
+    m_campaign.WriteBackBattle(Spoils());
     if (FindEnemy(Enemies[HeroicDeedSlot].Tyyppi) == EnemyType::Hanarud)
         StepUpDifficulty();
     FindUniqueItem();
@@ -770,24 +776,20 @@ void Battle::WinBattle()
     m_output.RequestClose();
 }
 
-void Battle::WriteBack()
+BattleSpoils Battle::Spoils() const
 {
+    BattleSpoils spoils;
     for (int slot = 1; slot <= SlotCount; ++slot)
-        CapHenki(Fighters[slot]);
-    m_campaign.Update([this](GameState &state) {
-        for (int slot = 1; slot <= SlotCount; ++slot)
-            state.Heroes[slot].Henki = Fighters[slot].Henki;
-    });
+        spoils.henki[slot] = Fighters[slot].Henki;
+    spoils.reward = Reward;
+    spoils.carried = itemBox.Items; // the potions used are gone
+    return spoils;
 }
 
 void Battle::StepUpDifficulty()
 {
     const DifficultyStep &step = DifficultySteps[Difficulty()];
-    // A hand-edited difficulty above the last one stays as it is.
-    m_campaign.Update([&step](GameState &state) {
-        if (state.Taso < HighestDifficulty)
-            state.Taso = step.next;
-    });
+    m_campaign.StepUpDifficulty(step.next);
     m_output.ShowMessage(step.message.toString());
 }
 
@@ -800,7 +802,7 @@ void Battle::FindUniqueItem()
     const Item item = UniqueItems[std::size_t(GameRandom().Random(int(UniqueItems.size())))];
     // Found again, it shows its message but adds no second copy.
     if (!Carries(item))
-        m_campaign.Update([item](GameState &state) { state.Tavarat.append(NameOf(item)); });
+        m_campaign.AddFoundItem(item);
     m_output.ShowMessage(RowOf(item).foundMessage.toString());
 }
 

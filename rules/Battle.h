@@ -18,17 +18,8 @@ namespace Unit4 {
 
 // One fighter in battle. The battle works on these copies, so potions, defence and the
 // unique items change nothing outside it.
-struct TGameCharacter
+struct TGameCharacter : FighterRecord
 {
-    qint32 Henki = 0;
-    qint32 MaxHenki = 0;
-    quint16 Voima = 0;
-    quint16 Ampuminen = 0;
-    quint16 Suojaus = 0;
-    quint16 Leveli = 0;
-    QString Tyyppi;
-    QString Nimi;
-    FighterKind Kind = FighterKind::Other;
 };
 
 } // namespace Unit4
@@ -36,28 +27,75 @@ struct TGameCharacter
 // What a click on an enemy picture does.
 enum class EnemyClickMode { Status, Attack, SpellTarget };
 
-// Where the action icons stand until the first turn moves them.
-inline constexpr int FirstIconLeft = 208;
+// An enemy group as the quest board writes it before the battle: the enemies in their slots
+// with their base values, the gold of a victory, the percent chance of a unique item and the
+// first message of a victory.
+struct EnemyGroup
+{
+    EnemyGroup();
+    // An enemy of the kind named, with its base values, in slot 1..7.
+    void Place(int slot, const QString &name, qint32 henki, quint16 voima);
+
+    SlotArray<Unit4::TGameCharacter> enemies; // an empty slot has MaxHenki 1 and nothing else
+    SlotArray<bool> present{};
+    qint32 reward = 0;
+    qint32 findChance = 0;
+    QString victoryMessage;
+};
+
+// The quest's group, its reward, its find chance and the victory message.
+[[nodiscard]] EnemyGroup GroupOf(Quest quest);
+
+// The battle as it stands: what the window shows and a reader may ask. Only the battle
+// writes it.
+struct BattleState
+{
+    SlotArray<Unit4::TGameCharacter> Fighters{};
+    SlotArray<Unit4::TGameCharacter> Enemies{};
+    SlotArray<bool> EnemyPresent{};
+    SlotArray<bool> Defending{};
+    quint8 CurrentFighter = 1;
+    bool BattleOver = true; // no battle yet: nothing to refuse a close for
+    qint32 AttackBase = 0;
+    QString PendingSpell;
+    qint32 Damage = 0;
+    quint8 TargetEnemy = 0;
+    qint32 Reward = 0;
+    qint32 FindChance = 0;
+    QString VictoryMessage;
+
+    // What the window shows besides the fighters.
+    QString Label29, Label30; // the two message lines
+    bool attackMode = false;  // the line under the sword
+    EnemyClickMode clickMode = EnemyClickMode::Status;
+    bool spellChoiceShown = false; // the flask icon and the spell box
+    // The action icons stand under the party fighter who acted last, from his first turn on;
+    // 0: at their start place, as before the first battle's first turn.
+    int iconSlot = 0;
+    ChoiceBox itemBox{{}, NoItemChosen.toString()};
+    ChoiceBox attackBox{{}, NameOf(DefaultAttack)};
+    ChoiceBox spellBox{{}, NoSpellChosen.toString()};
+    std::array<BarState, FighterNumbers + 1> bars{};     // by fighter number
+    std::array<bool, FighterNumbers + 1> pictureShown{}; // with its bar, by fighter number
+};
 
 // One campaign battle: the party against a group of up to seven enemies, turn by turn. The
-// window shows these fields and passes the player's clicks to the handlers below; every
-// change to the game itself goes through the campaign.
-class Battle
+// window shows the battle's state and passes the player's clicks and choices to the inputs
+// below; every change to the game itself goes through the campaign, one action a click.
+class Battle : private BattleState
 {
 public:
     Battle(Campaign &campaign, FightOutput &output);
 
-    // Written by the quest board before the battle starts.
-    void ClearEnemies();
-    void SetEnemy(const QString &name, qint32 hp, quint16 voima, int slot);
-    // Every slot emptied, then the quest's group with its base values, its reward, its find
-    // chance and the victory message.
+    // Written by the quest board before the battle starts: every slot emptied, then the
+    // group in place.
     void LoadQuest(Quest quest);
+    void LoadGroup(const EnemyGroup &group);
 
     // Sets the battle up as the window opens, up to the first turn; the hints come as
-    // message boxes. NextFighter then gives the first turn.
+    // message boxes. Then FirstTurn, once the window has started the battle's track.
     void SetUp();
-    void NextFighter();
+    void FirstTurn();
 
     // The player's actions.
     void MiekkaKuvaClick();
@@ -66,40 +104,22 @@ public:
     void TaikaKuvaClick();
     void EnemyClick(int slot); // Image8 .. Image14, by the click mode
     void Image1Click(int slot); // Image1 .. Image7
+    // The text chosen or typed in the item box, the spell box and the attack box.
+    void ComboBox1Change(const QString &text);
+    void ComboBox2Change(const QString &text);
+    void ComboBox3Change(const QString &text);
 
+    [[nodiscard]] const BattleState &View() const { return *this; }
     [[nodiscard]] int EnemyKind(int slot) const; // 1..10; 0 for an empty slot
     [[nodiscard]] bool EnemyFallen(int slot) const; // its picture shows it fallen
     [[nodiscard]] QString EnemyStatusText(int slot) const;
     [[nodiscard]] QString FighterStatusText(int slot) const;
 
-    SlotArray<Unit4::TGameCharacter> Fighters{};
-    SlotArray<Unit4::TGameCharacter> Enemies{};
-    SlotArray<bool> EnemyPresent{};
-    SlotArray<bool> Defending{};
-    quint8 CurrentFighter = 1;
-    bool BattleOver = true; // no battle yet: nothing to refuse a close for
-    qint32 AttackBase = 0;
-    qint32 IconLeft = FirstIconLeft;
-    QString PendingSpell;
-    qint32 Damage = 0;
-    quint8 TargetEnemy = 0;
-    qint32 Reward = 0;
-    qint32 FindChance = 0;
-    QString VictoryMessage;
-
-    // What the window shows.
-    QString Label29, Label30; // the two message lines
-    bool AttackMode = false;   // the line under the sword
-    EnemyClickMode ClickMode = EnemyClickMode::Status;
-    bool SpellChoiceShown = false; // the flask icon and the spell box
-    ChoiceBox ItemBox{{}, NoItemChosen.toString()};
-    ChoiceBox AttackBox{{}, NameOf(DefaultAttack)};
-    ChoiceBox SpellBox{{}, NoSpellChosen.toString()};
-    std::array<BarState, FighterNumbers + 1> Bars{};       // by fighter number
-    std::array<bool, FighterNumbers + 1> PictureShown{};   // with its bar, by fighter number
-
 private:
+    friend struct BattleTestAccess; // tests set what no click can, such as a value left behind
+
     // Turns
+    void NextFighter();
     [[nodiscard]] bool PlayersTurn() const; // clicks count only then
     void ToggleAttackMode();
     void PrepareTurn();
@@ -119,8 +139,6 @@ private:
     void HitPattern(TargetPattern pattern, int clicked);
     void RollCritical();
     void AfterHit();
-    enum class EnemyFilter { All, Standing };
-    bool Weaken(Weakening weakening, EnemyFilter filter); // true when anyone was weakened
     void ShowEnemyStatus(int slot);
 
     // Items and spells
@@ -137,7 +155,7 @@ private:
     void EnemyAct(int slot);
     bool EnemyStrike(int enemySlot, int rosterSlot);
     void WinBattle();
-    void WriteBack();
+    [[nodiscard]] BattleSpoils Spoils() const;
     void StepUpDifficulty();
     void FindUniqueItem();
     void LoseBattle();

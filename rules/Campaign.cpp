@@ -1,6 +1,10 @@
 #include "Campaign.h"
 
+#include "Arithmetic.h"
 #include "SaveGame.h"
+#include "Shop.h"
+
+#include <utility>
 
 Campaign::Campaign(QObject *parent) : QObject(parent), m_music(m_timer1)
 {
@@ -10,9 +14,28 @@ Campaign::Campaign(QObject *parent) : QObject(parent), m_music(m_timer1)
 
 Campaign::~Campaign() = default;
 
+Campaign::ActionScope::ActionScope(Campaign &campaign) : m_campaign(campaign)
+{
+    ++m_campaign.m_openActions;
+}
+
+Campaign::ActionScope::~ActionScope()
+{
+    if (--m_campaign.m_openActions == 0 && std::exchange(m_campaign.m_changedInAction, false))
+        Q_EMIT m_campaign.stateChanged();
+}
+
+void Campaign::Announce()
+{
+    if (m_openActions > 0)
+        m_changedInAction = true;
+    else
+        Q_EMIT stateChanged();
+}
+
 void Campaign::ResetGame()
 {
-    Update([](GameState &state) {
+    Apply([](GameState &state) {
         ::ResetGame(state);
         // The name edits changed under the player's hands: a battle must not show old names.
         ::StoreHeroNames(state);
@@ -22,7 +45,7 @@ void Campaign::ResetGame()
 
 void Campaign::NewGame()
 {
-    Update([](GameState &state) {
+    Apply([](GameState &state) {
         StartNewGame(state);
         ::StoreHeroNames(state);
     });
@@ -31,7 +54,7 @@ void Campaign::NewGame()
 
 void Campaign::LoadGame(const IniDocument &file, QStringView section)
 {
-    Update([&](GameState &state) {
+    Apply([&](GameState &state) {
         LoadSlot(file, section, state);
         FinishLoad(state);
     });
@@ -40,12 +63,92 @@ void Campaign::LoadGame(const IniDocument &file, QStringView section)
 void Campaign::SetNameEdit(int slot, const QString &text)
 {
     if (m_state.NameEdits.at(slot) != text)
-        Update([&](GameState &state) { state.NameEdits[slot] = text; });
+        Apply([&](GameState &state) { state.NameEdits[slot] = text; });
 }
 
 void Campaign::StoreHeroNames()
 {
-    Update(::StoreHeroNames);
+    Apply(::StoreHeroNames);
+}
+
+void Campaign::Hire(HireOption option)
+{
+    Apply([option](GameState &state) { ::Hire(state, option); });
+}
+
+void Campaign::Dismiss(int slot)
+{
+    Apply([slot](GameState &state) { ::Dismiss(state, slot); });
+}
+
+void Campaign::Heal(int slot)
+{
+    Apply([slot](GameState &state) { ::Heal(state, slot); });
+}
+
+void Campaign::Resurrect(int slot)
+{
+    Apply([slot](GameState &state) { ::Resurrect(state, slot); });
+}
+
+void Campaign::Buy(Item item)
+{
+    Apply([item](GameState &state) { ::Buy(state, item); });
+}
+
+void Campaign::Sell(const QString &entry)
+{
+    Apply([&entry](GameState &state) { ::Sell(state, entry); });
+}
+
+std::optional<Lesson> Campaign::RaiseLevel(int slot)
+{
+    std::optional<Lesson> lesson;
+    Apply([&](GameState &state) { lesson = ::RaiseLevel(state, slot); });
+    return lesson;
+}
+
+void Campaign::Learn(int slot, const Lesson &lesson)
+{
+    Apply([&](GameState &state) { ::Learn(state, slot, lesson); });
+}
+
+void Campaign::RememberAttack(int slot, const QString &attack)
+{
+    Apply([&](GameState &state) { state.Viimeksi.at(slot) = attack; });
+}
+
+void Campaign::RememberSpell(int slot, const QString &spell)
+{
+    Apply([&](GameState &state) { state.ViimeksiTaika.at(slot) = spell; });
+}
+
+void Campaign::RememberAttackMode(int slot, bool attackMode)
+{
+    Apply([&](GameState &state) { state.ViimeksiH.at(slot) = attackMode; });
+}
+
+void Campaign::GainExperience(int slot, qint32 experience)
+{
+    Apply([&](GameState &state) {
+        qint32 &kokemus = state.Heroes.at(slot).Kokemus;
+        kokemus = SaturatedAdd(kokemus, experience);
+    });
+}
+
+void Campaign::WriteBackBattle(const BattleSpoils &spoils)
+{
+    Apply([&spoils](GameState &state) { ::WriteBackBattle(state, spoils); });
+}
+
+void Campaign::StepUpDifficulty(quint8 next)
+{
+    Apply([next](GameState &state) { ::StepUpDifficulty(state, next); });
+}
+
+void Campaign::AddFoundItem(Item item)
+{
+    Apply([item](GameState &state) { state.Tavarat.append(NameOf(item)); });
 }
 
 void Campaign::SetSettings(const Settings &settings)

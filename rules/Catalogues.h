@@ -1,25 +1,13 @@
 #pragma once
 
+#include "Tables.h"
+
 #include <QString>
 #include <QStringView>
 
 #include <array>
 #include <cstddef>
 #include <optional>
-
-// The game's rule tables are arrays indexed by an enum whose last member is Count, so a
-// table can never have a row too few or too many.
-template <class Enum>
-inline constexpr std::size_t CountOf = static_cast<std::size_t>(Enum::Count);
-
-template <class Enum, class Row>
-using EnumTable = std::array<Row, CountOf<Enum>>;
-
-template <class Enum>
-[[nodiscard]] constexpr std::size_t RowIndex(Enum value)
-{
-    return static_cast<std::size_t>(value);
-}
 
 // Names are looked up the way the game always has: as whole names, letter case ignored,
 // the first matching row winning.
@@ -80,81 +68,114 @@ struct StatGain
 
 enum class SpellSide { Enemy, Own };
 
+// Which other fighters of the target's row a blow or a spell reaches in the duel: none, the
+// two neighbours, the Whirling Death's three, or the whole row.
+enum class DuelReach { None, Pair, Whirl, WholeRow };
+
+// How an attack fights in the duel, which has arithmetic of its own:
+// Damage = Voima × voimaTimes (+ Henki div lifeDivisor), SelfDamage = Henki div
+// selfLifeDivisor, or selfFixed.
+struct DuelAttack
+{
+    qint32 voimaTimes = 1;
+    qint32 lifeDivisor = 0;     // 0: no share of the attacker's life
+    bool frontOnly = false;     // outside the front slots the attack deals nothing
+    qint32 selfLifeDivisor = 0; // 0: none; only the front slots pay it
+    qint32 selfFixed = 0;
+    DuelReach reach = DuelReach::None;
+    Weakening weakening{}; // on the whole opposing side, as the damage is weighed
+};
+
 struct EnemyRow
 {
     QStringView name;
 };
 
-inline constexpr EnumTable<EnemyType, EnemyRow> EnemyTypes{{
+inline constexpr auto EnemyTypes = MakeTable<EnemyType, EnemyRow>({
     {u"Örkki"}, {u"Luolapeikko"}, {u"Maagi"}, {u"Metsänhenki"}, {u"Hirviö"},
     {u"Aave"}, {u"Kyklooppi"}, {u"Karhu"}, {u"Susi"}, {u"HANARUD"},
-}};
+});
 
 struct SpellRow
 {
     QStringView name;
-    SpellSide side;
-    qint32 damage;         // per enemy hit; 0: the spell hits no one
-    TargetPattern targets; // around the clicked enemy
-    StatGain gain;         // on the own fighter clicked
-    Weakening weakening;   // on the whole enemy group
+    SpellSide side = SpellSide::Enemy;
+    qint32 damage = 0;         // per enemy hit, in the battle and the duel; 0: the spell hits no one
+    TargetPattern targets{};   // around the clicked enemy in the battle
+    StatGain gain{};           // on the own fighter clicked
+    Weakening weakening{};     // on the whole enemy group
     // The skills window's help line. It reads as the players have always read it, even where
     // the battle's own rules have since differed.
     QStringView help;
+    DuelReach duelReach = DuelReach::None; // around the opponent clicked in the duel
 };
 
-inline constexpr EnumTable<Spell, SpellRow> Spells{{
-    {u"Tulipallo", SpellSide::Enemy, 20, {1, 0}, {}, {},
-     u"Tulipallo, 5lvl, 20dmg, yksi vihollinen"},
-    {u"Lieskat", SpellSide::Enemy, 15, {3, -1}, {}, {},
-     u"Lieskat, 20lvl, 15dmg, 3 vihollista"},
-    {u"Meteoriitti", SpellSide::Enemy, 25, {7, 0}, {}, {},
-     u"Meteoriitti, 45lvl, 25dmg, kaikki viholliset"},
-    {u"Parannus", SpellSide::Own, 0, {}, {Stat::Henki, 10}, {},
-     u"Parannus, 5lvl, +10 HP, yksi sotilas"},
-    {u"Suurempi Parannus", SpellSide::Own, 0, {}, {Stat::Henki, 20}, {},
-     u"Suurempi Parannus, 10lvl, +20 HP, yksi sotilas"},
-    {u"Mielen Kilpi", SpellSide::Own, 0, {}, {Stat::Suojaus, 5}, {},
-     u"Mielen Kilpi, 20lvl, Suojaus+5, yksi sotilas"},
-    {u"Sumu", SpellSide::Enemy, 0, {}, {}, {8, 5},
-     u"Sumu, 40lvl, Vihollisten Voima-5(jos yli 8), kaikki viholliset"},
-}};
+inline constexpr auto Spells = MakeTable<Spell, SpellRow>({
+    {.name = u"Tulipallo", .damage = 20,
+     .help = u"Tulipallo, 5lvl, 20dmg, yksi vihollinen",
+     .duelReach = DuelReach::Pair},
+    {.name = u"Lieskat", .damage = 15, .targets = {3, -1},
+     .help = u"Lieskat, 20lvl, 15dmg, 3 vihollista",
+     .duelReach = DuelReach::Pair},
+    {.name = u"Meteoriitti", .damage = 25, .targets = {7, 0},
+     .help = u"Meteoriitti, 45lvl, 25dmg, kaikki viholliset",
+     .duelReach = DuelReach::WholeRow},
+    {.name = u"Parannus", .side = SpellSide::Own, .gain = {Stat::Henki, 10},
+     .help = u"Parannus, 5lvl, +10 HP, yksi sotilas"},
+    {.name = u"Suurempi Parannus", .side = SpellSide::Own, .gain = {Stat::Henki, 20},
+     .help = u"Suurempi Parannus, 10lvl, +20 HP, yksi sotilas"},
+    {.name = u"Mielen Kilpi", .side = SpellSide::Own, .gain = {Stat::Suojaus, 5},
+     .help = u"Mielen Kilpi, 20lvl, Suojaus+5, yksi sotilas"},
+    {.name = u"Sumu", .weakening = {8, 5},
+     .help = u"Sumu, 40lvl, Vihollisten Voima-5(jos yli 8), kaikki viholliset"},
+});
 
 struct AttackRow
 {
     QStringView name;
-    int multiplier;           // Damage is the attacker's base times this...
-    bool addsHalfLife;        // ...plus half his life
-    TargetPattern targets;
-    AttackCost cost;          // taken from the attacker after the hits
-    Weakening weakening;      // on the whole enemy group, after the hits
-    QStringView help;         // as the spells' help lines
+    int multiplier = 1;         // Damage is the attacker's base times this...
+    bool addsHalfLife = false;  // ...plus half his life
+    TargetPattern targets{};
+    AttackCost cost{};          // taken from the attacker after the hits
+    Weakening weakening{};      // on the whole enemy group, after the hits
+    QStringView help;           // as the spells' help lines
+    DuelAttack duel{};
 };
 
-inline constexpr EnumTable<Attack, AttackRow> Attacks{{
-    {u"Normaali", 1, false, {1, 0}, {}, {},
-     u"Normaali, 1lvl, xdmg, yksi vihollinen"},
-    {u"Charge", 2, false, {1, 0}, {}, {},
-     u"Charge, 20lvl 2xdmg, yksi vihollinen"},
-    {u"Berserk", 3, false, {1, 0}, {CostKind::LoseHenki, 20}, {},
-     u"Berserk, 30lvl, 3xdmg, yksi vihollinen, special(Hyökkääjä menettää henkeä 10 HP:tä)"},
-    {u"Kamikaze", 1, true, {1, 0}, {CostKind::HalveHenki}, {},
-     u"Kamikaze, 50lvl, xdmg + ½ puolet hyökkääjän hengestä, yksi vihollinen, "
-     u"special(Hyökkääjä menettää puolet sen hetkisestä hengestään)"},
-    {u"Heavy Hit", 2, false, {1, 0}, {CostKind::LoseHenki, 20}, {},
-     u"Heavy Hit, 20lvl, 2xdmg, yksi vihollinen"},
-    {u"Multi Hit", 1, false, {3, 0}, {CostKind::LoseHenki, 20}, {},
-     u"Multi Hit, 30lvl, xdmg, kolme vihollista, special(Hyökkääjä menettää 10 HP:tä)"},
-    {u"Whirling Death", 2, false, {4, 0}, {CostKind::LoseHenki, 20}, {},
-     u"Whirling Death, 50lvl, 2xdmg, neljä vihollista, special(Hyökkääjä menettää 20 HP:tä)"},
-    {u"Fast Arrow", 2, false, {1, 0}, {}, {10, 2},
-     u"Fast Arrow, 20lvl, 2dmg, yksi vihollinen"},
-    {u"Poison Cloud-Arrow", 1, false, {1, 0}, {}, {},
-     u"Poison Cloud-Arrow, 30lvl, xdmg, kaikki viholliset, "
-     u"special(Vihollisen voima laskee kahdella(2), jos yli 10)"},
-    {u"Multi Arrow", 1, false, {3, 0}, {}, {},
-     u"Multi Arrow, 50lvl, xdmg, kolme vihollista"},
-}};
+inline constexpr auto Attacks = MakeTable<Attack, AttackRow>({
+    {.name = u"Normaali",
+     .help = u"Normaali, 1lvl, xdmg, yksi vihollinen",
+     .duel = {.voimaTimes = 1}},
+    {.name = u"Charge", .multiplier = 2,
+     .help = u"Charge, 20lvl 2xdmg, yksi vihollinen",
+     .duel = {.voimaTimes = 2}},
+    {.name = u"Berserk", .multiplier = 3, .cost = {CostKind::LoseHenki, 20},
+     .help = u"Berserk, 30lvl, 3xdmg, yksi vihollinen, special(Hyökkääjä menettää henkeä 10 HP:tä)",
+     .duel = {.voimaTimes = 3, .selfLifeDivisor = 20}},
+    {.name = u"Kamikaze", .addsHalfLife = true, .cost = {CostKind::HalveHenki},
+     .help = u"Kamikaze, 50lvl, xdmg + ½ puolet hyökkääjän hengestä, yksi vihollinen, "
+             u"special(Hyökkääjä menettää puolet sen hetkisestä hengestään)",
+     .duel = {.voimaTimes = 1, .lifeDivisor = 2, .frontOnly = true, .selfLifeDivisor = 2}},
+    {.name = u"Heavy Hit", .multiplier = 2, .cost = {CostKind::LoseHenki, 20},
+     .help = u"Heavy Hit, 20lvl, 2xdmg, yksi vihollinen",
+     .duel = {.voimaTimes = 2, .selfFixed = 10}},
+    {.name = u"Multi Hit", .targets = {3, 0}, .cost = {CostKind::LoseHenki, 20},
+     .help = u"Multi Hit, 30lvl, xdmg, kolme vihollista, special(Hyökkääjä menettää 10 HP:tä)",
+     .duel = {.voimaTimes = 1, .reach = DuelReach::Pair}},
+    {.name = u"Whirling Death", .multiplier = 2, .targets = {4, 0}, .cost = {CostKind::LoseHenki, 20},
+     .help = u"Whirling Death, 50lvl, 2xdmg, neljä vihollista, special(Hyökkääjä menettää 20 HP:tä)",
+     .duel = {.voimaTimes = 2, .reach = DuelReach::Whirl}},
+    {.name = u"Fast Arrow", .multiplier = 2, .weakening = {10, 2},
+     .help = u"Fast Arrow, 20lvl, 2dmg, yksi vihollinen",
+     .duel = {.voimaTimes = 2}},
+    {.name = u"Poison Cloud-Arrow",
+     .help = u"Poison Cloud-Arrow, 30lvl, xdmg, kaikki viholliset, "
+             u"special(Vihollisen voima laskee kahdella(2), jos yli 10)",
+     .duel = {.voimaTimes = 1, .weakening = {10, 2}}},
+    {.name = u"Multi Arrow", .targets = {3, 0},
+     .help = u"Multi Arrow, 50lvl, xdmg, kolme vihollista",
+     .duel = {.voimaTimes = 1, .reach = DuelReach::Pair}},
+});
 
 // What a unique item does as a battle starts, while it is carried.
 struct BattleStart
@@ -194,7 +215,7 @@ struct ItemRow
     QStringView foundMessage;
 };
 
-inline constexpr EnumTable<Item, ItemRow> Items{{
+inline constexpr auto Items = MakeTable<Item, ItemRow>({
     {u"Parannuspullo", EveryTaso, 500, 350, u"Parannuspullo ostettu!", u"Parannuspullo myyty!",
      u"Parannuspullo antaa henkeä taistelun aikana. Se pystyy antamaan 10 HP:tä.",
      {Stat::Henki, 10}, u"Parannuspullo käytetty.", {}, {}},
@@ -230,7 +251,7 @@ inline constexpr EnumTable<Item, ItemRow> Items{{
      u"vaikuttaa sitä tehokkaammin, mitä korkeampi vaikeustaso on.",
      {}, {}, {{}, false, true, true, u"Faradin medaljonki heikensi vihollisia! "},
      u"Kun tutkit vihollisten tavaroita, huomasit jotain erikoista.. Löysit FARADIN MEDALJONGIN!!!"},
-}};
+});
 
 // The four items found only in battle, in the order a find draws them.
 inline constexpr std::array<Item, 4> UniqueItems{Item::FaradinMiekka, Item::FaradinSormus, Item::FaradinKilpi,

@@ -23,59 +23,21 @@ constexpr QStringView WinnerSuffix = u" voitti tämän taistelun taistelun!";
 
 constexpr int HistoryLimit = 49;
 constexpr int HistoryTrim = 5;
-constexpr int FirstPanelLeft = 40;
-constexpr std::array<int, 3> PanelTop{0, 96, 384}; // by player
 // Only these slots pay for their own blows: the front row and the barbarian's place.
-constexpr SlotArray<bool> TakesSelfDamage{false, true, true, true, false, false, false, true};
+constexpr auto TakesSelfDamage = MakeSlotTable<bool>({true, true, true, false, false, false, true});
 constexpr int FrontSlots = 3;
 
-constexpr quint16 MindShieldBonus = 5;
 constexpr quint8 MindShieldHandOvers = 5;
-// The poison arrow's cloud: 2 from every opponent above 10. Sumu's is the catalogue's.
-constexpr Weakening Poison{10, 2};
-
-// Which fighters of the target's row a blow or a spell also reaches.
-enum class Extra { None, Pair, Whirl, WholeRow };
-
-// The duel's own weapon arithmetic: Damage = Voima × voimaTimes (+ Henki div lifeDivisor),
-// SelfDamage = Henki div selfLifeDivisor, or selfFixed.
-struct DuelAttackRow
-{
-    qint32 voimaTimes;
-    qint32 lifeDivisor;     // 0: no share of the attacker's life
-    bool frontOnly;         // outside the front slots the attack deals nothing
-    qint32 selfLifeDivisor; // 0: none; only the front slots pay it
-    qint32 selfFixed;
-    Extra extra;
-    bool poisons;
-};
-
-constexpr EnumTable<Attack, DuelAttackRow> DuelAttacks{{
-    {1, 0, false, 0, 0, Extra::None, false},   // Normaali
-    {2, 0, false, 0, 0, Extra::None, false},   // Charge
-    {3, 0, false, 20, 0, Extra::None, false},  // Berserk
-    {1, 2, true, 2, 0, Extra::None, false},    // Kamikaze
-    {2, 0, false, 0, 10, Extra::None, false},  // Heavy Hit
-    {1, 0, false, 0, 0, Extra::Pair, false},   // Multi Hit
-    {2, 0, false, 0, 0, Extra::Whirl, false},  // Whirling Death
-    {2, 0, false, 0, 0, Extra::None, false},   // Fast Arrow
-    {1, 0, false, 0, 0, Extra::None, true},    // Poison Cloud-Arrow
-    {1, 0, false, 0, 0, Extra::Pair, false},   // Multi Arrow
-}};
-
-constexpr EnumTable<Spell, Extra> DuelSpellExtras{
-    {Extra::Pair, Extra::Pair, Extra::WholeRow, Extra::None, Extra::None, Extra::None, Extra::None}};
 
 // A target's neighbours by its slot. A Whirling Death's first extra target steps two slots
 // further when the one it names has fallen.
 struct ExtraSlot
 {
-    int slot;
+    int slot = 0;
     int instead = 0; // when `slot` is down
 };
-constexpr SlotArray<std::array<int, 2>> PairTargets{{{}, {2, 3}, {1, 3}, {2, 4}, {3, 5}, {4, 6}, {5, 7}, {5, 6}}};
-constexpr SlotArray<std::array<ExtraSlot, 3>> WhirlTargets{{
-    {},
+constexpr auto PairTargets = MakeSlotTable<std::array<int, 2>>({{2, 3}, {1, 3}, {2, 4}, {3, 5}, {4, 6}, {5, 7}, {5, 6}});
+constexpr auto WhirlTargets = MakeSlotTable<std::array<ExtraSlot, 3>>({
     {{{2}, {3}, {4}}},
     {{{1}, {3}, {4}}},
     {{{1, 5}, {2}, {4}}},
@@ -83,18 +45,18 @@ constexpr SlotArray<std::array<ExtraSlot, 3>> WhirlTargets{{
     {{{3, 7}, {4}, {6}}},
     {{{4}, {5}, {7}}},
     {{{4}, {5}, {6}}},
-}};
+});
 
 // What a hand-over to the player undoes: which value, and which way.
 struct EffectRow
 {
-    quint16 TGameCharacter2::*value;
-    int direction;
+    quint16 TGameCharacter2::*value = nullptr;
+    int direction = 0;
 };
-constexpr EnumTable<Effect, EffectRow> EffectRows{{
-    {&TGameCharacter2::Suojaus, -1},
-    {&TGameCharacter2::Voima, +1},
-}};
+constexpr auto EffectRows = MakeTable<Effect, EffectRow>({
+    {.value = &TGameCharacter2::Suojaus, .direction = -1}, // DefenceBonus
+    {.value = &TGameCharacter2::Voima, .direction = +1},   // LostVoima
+});
 
 // The row as the table names it: a name in other letter case is known but does nothing.
 template <class Enum, class Row, std::size_t Rows>
@@ -117,26 +79,6 @@ int Opponent(int player)
     return 3 - player;
 }
 
-int NumberOf(int player, int slot)
-{
-    return player == 1 ? slot : slot + SlotCount;
-}
-
-TGameCharacter2 FromSave(const TGameCharacter &saved)
-{
-    TGameCharacter2 fighter;
-    fighter.Henki = saved.Henki;
-    fighter.MaxHenki = saved.MaxHenki;
-    fighter.Voima = saved.Voima;
-    fighter.Ampuminen = saved.Ampuminen;
-    fighter.Suojaus = saved.Suojaus;
-    fighter.Leveli = saved.Leveli;
-    fighter.Nimi = saved.Nimi;
-    fighter.Tyyppi = saved.Tyyppi;
-    fighter.Kind = saved.Kind;
-    return fighter;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- loading
@@ -147,7 +89,7 @@ bool LoadParty(const IniDocument &file, int slotNumber, qint32 defaultMaxHenki, 
     if (!SlotExists(file, section))
         return false;
     for (int slot = 1; slot <= SlotCount; ++slot) {
-        side.Party[slot] = FromSave(ReadFighter(file, section, slot, defaultMaxHenki));
+        side.Party[slot] = TGameCharacter2{ReadFighter(file, section, slot, defaultMaxHenki)};
         side.HyokkaysBox[slot] = {ReadList(file, section, FirstAttackList + slot - 1), NameOf(DefaultAttack)};
     }
     for (std::size_t i = 0; i < CasterSlots.size(); ++i) {
@@ -162,14 +104,14 @@ bool LoadParty(const IniDocument &file, int slotNumber, qint32 defaultMaxHenki, 
 
 Duel::Duel(FightOutput &output) : m_output(output) {}
 
-TGameCharacter2 &Duel::Fighter(int number)
+TGameCharacter2 &DuelState::Fighter(int number)
 {
-    return Side(PlayerOf(number)).Party.at(SlotOfNumber(number));
+    return Side(Duel::PlayerOf(number)).Party.at(SlotOfNumber(number));
 }
 
-const TGameCharacter2 &Duel::Fighter(int number) const
+const TGameCharacter2 &DuelState::Fighter(int number) const
 {
-    return Side(PlayerOf(number)).Party.at(SlotOfNumber(number));
+    return Side(Duel::PlayerOf(number)).Party.at(SlotOfNumber(number));
 }
 
 bool Duel::IsCasterNumber(int number) const
@@ -197,16 +139,13 @@ QString Duel::PropertyLine(int number) const
 
 // ---------------------------------------------------------------- start and turns
 
-void Duel::StartDuel()
+void Duel::Start(const DuelSide &first, const DuelSide &second)
 {
+    // Each side comes without effects or shields waiting.
+    Player1 = DuelPlayer{first};
+    Player2 = DuelPlayer{second};
     MessageHistory.clear();
-    HistoryPosition = 0;
-    for (DuelSide *side : {&Player1, &Player2}) {
-        side->Effects.clear();
-        side->MindShieldTurns.fill(0);
-        side->MindShieldOn.fill(false);
-        side->MindShieldAdded.fill(0);
-    }
+    historyPosition = 0;
     // A hand-edited negative life counts as fallen from the start.
     ClampHp();
     ShowFighterPictures();
@@ -217,10 +156,9 @@ void Duel::StartDuel()
         ++CurrentFighter;
     DuelOver = false;
     ActionRefused = false;
-    MoveActionPanel();
     ShowFighterChoices();
     for (int number = 1; number <= FighterNumbers; ++number)
-        Bars[number].SetMaxHP(Fighter(number).MaxHenki);
+        bars[number].SetMaxHP(Fighter(number).MaxHenki);
     RefreshHpBars();
     GameRandom().Randomize();
     CheckDuelEnd();
@@ -232,32 +170,26 @@ void Duel::ShowFighterPictures()
 {
     // Those standing now are shown with their bars for the whole duel, fallen or not.
     for (int number = 1; number <= FighterNumbers; ++number)
-        PictureShown[number] = Fighter(number).Henki > 0;
-}
-
-void Duel::MoveActionPanel()
-{
-    Panel2Left = ColumnLeft(ActingSlot(), FirstPanelLeft);
-    Panel2Top = PanelTop[ActingPlayer()];
+        pictureShown[number] = Fighter(number).Henki > 0;
 }
 
 void Duel::ShowFighterChoices()
 {
-    SpellIconShown = IsCasterNumber(CurrentFighter);
-    const bool weapon = !SpellIconShown || Side(ActingPlayer()).WeaponLast[ActingSlot()];
-    Mode = weapon ? DuelMode::Attack : DuelMode::Spell;
+    spellIconShown = IsCasterNumber(CurrentFighter);
+    const bool weapon = !spellIconShown || Side(ActingPlayer()).WeaponLast[ActingSlot()];
+    mode = weapon ? DuelMode::Attack : DuelMode::Spell;
 }
 
 PictureRole Duel::RoleOf(int number) const
 {
     // By the mode, for the acting fighter's own row and for the opposing row.
-    static constexpr std::array<std::array<PictureRole, 2>, 3> Roles{{
-        {PictureRole::Properties, PictureRole::WeaponAttack},
-        {PictureRole::OwnSpell, PictureRole::SpellAttack},
-        {PictureRole::Properties, PictureRole::Properties},
-    }};
+    static constexpr auto Roles = MakeTable<DuelMode, std::array<PictureRole, 2>>({
+        {PictureRole::Properties, PictureRole::WeaponAttack}, // Attack
+        {PictureRole::OwnSpell, PictureRole::SpellAttack},    // Spell
+        {PictureRole::Properties, PictureRole::Properties},   // Neither
+    });
     const bool opposing = PlayerOf(number) != ActingPlayer();
-    return Roles[std::size_t(Mode)][opposing ? 1 : 0];
+    return Roles[RowIndex(mode)][opposing ? 1 : 0];
 }
 
 void Duel::EndTurn()
@@ -266,7 +198,7 @@ void Duel::EndTurn()
     RefreshHpBars();
     CheckDuelEnd();
     if (IsCasterSlot(ActingSlot()))
-        Side(ActingPlayer()).WeaponLast[ActingSlot()] = Mode != DuelMode::Spell;
+        Side(ActingPlayer()).WeaponLast[ActingSlot()] = mode != DuelMode::Spell;
     PreviousFighter = CurrentFighter;
     if (DuelOver) {
         m_output.RequestClose();
@@ -275,7 +207,6 @@ void Duel::EndTurn()
     CurrentFighter = quint8(NextFighter());
     if (PlayerOf(PreviousFighter) != PlayerOf(CurrentFighter))
         ExpireEffects(ActingPlayer());
-    MoveActionPanel();
     ShowFighterChoices();
 }
 
@@ -300,7 +231,7 @@ void Duel::ClampHp()
 void Duel::RefreshHpBars()
 {
     for (int number = 1; number <= FighterNumbers; ++number)
-        Bars[number].SetHP(Fighter(number).Henki);
+        bars[number].SetHP(Fighter(number).Henki);
 }
 
 bool Duel::AllFallen(int player) const
@@ -340,27 +271,27 @@ void Duel::ShowLatestMessages()
         MessageLine1 = MessageHistory.first();
     else
         ShowHistoryAt(int(MessageHistory.size()) - 1);
-    HistoryPosition = int(MessageHistory.size()) - 1;
+    historyPosition = int(MessageHistory.size()) - 1;
 }
 
 void Duel::ShowHistoryAt(int position)
 {
-    HistoryPosition = position;
+    historyPosition = position;
     MessageLine1 = MessageHistory.at(position - 1);
     MessageLine2 = MessageHistory.at(position);
 }
 
 void Duel::SpinButton1DownClick()
 {
-    if (HistoryPosition < MessageHistory.size() - 1)
-        ShowHistoryAt(HistoryPosition + 1);
+    if (historyPosition < MessageHistory.size() - 1)
+        ShowHistoryAt(historyPosition + 1);
 }
 
 void Duel::SpinButton1UpClick()
 {
     if (MessageHistory.size() < 2)
         return;
-    ShowHistoryAt(std::max(HistoryPosition - 1, 1));
+    ShowHistoryAt(std::max(historyPosition - 1, 1));
 }
 
 void Duel::OminaisuudetClick(int number)
@@ -375,22 +306,32 @@ void Duel::ShowProperties(int number)
 
 // ---------------------------------------------------------------- the clicks
 
+void Duel::HyokkaysBoxChange(int number, const QString &text)
+{
+    Side(PlayerOf(number)).HyokkaysBox.at(SlotOfNumber(number)).Text = text;
+}
+
+void Duel::TaikaBoxChange(int number, const QString &text)
+{
+    Side(PlayerOf(number)).TaikaBox.at(SlotOfNumber(number)).Text = text;
+}
+
 void Duel::MiekkaKuvaClick()
 {
     if (ActsNow())
-        Mode = Mode == DuelMode::Attack ? DuelMode::Neither : DuelMode::Attack;
+        mode = mode == DuelMode::Attack ? DuelMode::Neither : DuelMode::Attack;
 }
 
 void Duel::TaikaKuvaClick()
 {
-    if (ActsNow() && SpellIconShown)
-        Mode = Mode == DuelMode::Spell ? DuelMode::Neither : DuelMode::Spell;
+    if (ActsNow() && spellIconShown)
+        mode = mode == DuelMode::Spell ? DuelMode::Neither : DuelMode::Spell;
 }
 
 void Duel::ImageClick(int number)
 {
     // Nobody absent from the start has a picture to click.
-    if (!ActsNow() || number < 1 || number > FighterNumbers || !PictureShown[number])
+    if (!ActsNow() || number < 1 || number > FighterNumbers || !pictureShown[number])
         return;
     switch (RoleOf(number)) {
     case PictureRole::Properties:
@@ -490,30 +431,30 @@ void Duel::HitExtraTarget(int target, bool freshDamage, QStringView missLine)
 
 QList<int> Duel::ExtraTargets(int target) const
 {
-    Extra extra = Extra::None;
+    DuelReach extra = DuelReach::None;
     if (ActionKind == Action::Hyokkays) {
         if (const std::optional<Attack> attack = FindExactly<Attack>(Attacks, NytHyokkaysBox().Text))
-            extra = RowOf(DuelAttacks, *attack).extra;
+            extra = RowOf(*attack).duel.reach;
     } else if (const std::optional<Spell> spell = FindExactly<Spell>(Spells, NytTaikaBox().Text)) {
-        extra = RowOf(DuelSpellExtras, *spell);
+        extra = RowOf(*spell).duelReach;
     }
     const int player = PlayerOf(target);
     const int slot = SlotOfNumber(target);
     QList<int> numbers;
     switch (extra) {
-    case Extra::None:
+    case DuelReach::None:
         break;
-    case Extra::Pair:
+    case DuelReach::Pair:
         for (int other : PairTargets[slot])
             numbers.append(NumberOf(player, other));
         break;
-    case Extra::Whirl:
+    case DuelReach::Whirl:
         for (const ExtraSlot &other : WhirlTargets[slot]) {
             const bool down = Side(player).Party[other.slot].Henki <= 0;
             numbers.append(NumberOf(player, down && other.instead ? other.instead : other.slot));
         }
         break;
-    case Extra::WholeRow:
+    case DuelReach::WholeRow:
         for (int other = 1; other <= SlotCount; ++other)
             if (other != slot)
                 numbers.append(NumberOf(player, other));
@@ -548,7 +489,7 @@ void Duel::ComputeWeaponDamage()
     const std::optional<Attack> attack = FindExactly<Attack>(Attacks, box.Text);
     if (!attack)
         return;
-    const DuelAttackRow &row = RowOf(DuelAttacks, *attack);
+    const DuelAttack &row = RowOf(*attack).duel;
     const bool front = ActingSlot() <= FrontSlots;
     if (front || !row.frontOnly) {
         const qint32 lifeShare = row.lifeDivisor ? attacker.Henki / row.lifeDivisor : 0;
@@ -557,8 +498,8 @@ void Duel::ComputeWeaponDamage()
     SelfDamage = row.selfFixed;
     if (front && row.selfLifeDivisor)
         SelfDamage = attacker.Henki / row.selfLifeDivisor;
-    if (row.poisons)
-        PoisonCloud();
+    if (row.weakening.by > 0)
+        PoisonCloud(row.weakening);
 }
 
 void Duel::ComputeSpellDamage()
@@ -583,6 +524,7 @@ void Duel::ComputeSpellDamage()
 void Duel::RollCritical()
 {
     // The count is the multiplier: the first critical of an action leaves the damage as it is.
+    // (The battle's critical doubles instead, and says so in its damage line: its rules differ.)
     if (!OneInTen())
         return;
     ++CriticalCount;
@@ -598,22 +540,18 @@ void Duel::ApplySelfDamage()
 }
 
 // Every point taken comes back, one at each hand-over to the weakened player.
-void Duel::Weaken(int player, Weakening weakening, bool livingOnly)
+void Duel::Weaken(int player, Weakening weakening, WeakenWhom whom)
 {
-    DuelSide &side = Side(player);
-    for (int slot = 1; slot <= SlotCount; ++slot) {
-        TGameCharacter2 &fighter = side.Party[slot];
-        if (fighter.Voima <= weakening.above || (livingOnly && fighter.Henki <= 0))
-            continue;
-        fighter.Voima = quint16(fighter.Voima - weakening.by);
+    DuelPlayer &side = Side(player);
+    WeakenRow(side.Party, weakening, whom, [&side, weakening](int slot) {
         for (int point = 0; point < weakening.by; ++point)
             side.Effects.append({slot, Effect::LostVoima, 1});
-    }
+    });
 }
 
-void Duel::PoisonCloud()
+void Duel::PoisonCloud(Weakening weakening)
 {
-    Weaken(Opponent(ActingPlayer()), Poison, false);
+    Weaken(Opponent(ActingPlayer()), weakening, WeakenWhom::All);
 }
 
 // A healer's Sumu weakens the whole opposing side, whoever was clicked, and is the turn.
@@ -626,7 +564,7 @@ bool Duel::CastSumu()
     const QString sumu = NameOf(Spell::Sumu);
     if (box.Text != sumu || !box.Contains(sumu))
         return false;
-    Weaken(Opponent(ActingPlayer()), RowOf(Spell::Sumu).weakening, true);
+    Weaken(Opponent(ActingPlayer()), RowOf(Spell::Sumu).weakening, WeakenWhom::Standing);
     EndTurn();
     return true;
 }
@@ -664,10 +602,10 @@ void Duel::CastOwnSpell(int target)
     TGameCharacter2 &fighter = Fighter(target);
     fighter.Henki = SaturatedAdd(fighter.Henki, HealAmount);
     if (NytTaikaBox().Text == RowOf(Spell::MielenKilpi).name) {
-        DuelSide &side = Side(PlayerOf(target));
+        DuelPlayer &side = Side(PlayerOf(target));
         const int slot = SlotOfNumber(target);
         if (!side.MindShieldOn[slot]) {
-            side.MindShieldAdded[slot] = AddDefence(fighter, MindShieldBonus);
+            side.mindShieldAdded[slot] = AddDefence(fighter, quint16(RowOf(Spell::MielenKilpi).gain.amount));
             side.MindShieldOn[slot] = true;
         }
         side.MindShieldTurns[slot] = MindShieldHandOvers;
@@ -677,7 +615,7 @@ void Duel::CastOwnSpell(int target)
 
 void Duel::ExpireEffects(int player)
 {
-    DuelSide &side = Side(player);
+    DuelPlayer &side = Side(player);
     for (int slot = 1; slot <= SlotCount; ++slot) {
         TGameCharacter2 &fighter = side.Party[slot];
         for (std::size_t e = 0; e < CountOf<Effect>; ++e) {
@@ -695,7 +633,7 @@ void Duel::ExpireEffects(int player)
         if (side.MindShieldTurns[slot] == 0 || --side.MindShieldTurns[slot] > 0)
             continue;
         side.MindShieldOn[slot] = false;
-        side.Party[slot].Suojaus = SaturatedAdd(side.Party[slot].Suojaus, -side.MindShieldAdded[slot]);
-        side.MindShieldAdded[slot] = 0;
+        side.Party[slot].Suojaus = SaturatedAdd(side.Party[slot].Suojaus, -side.mindShieldAdded[slot]);
+        side.mindShieldAdded[slot] = 0;
     }
 }

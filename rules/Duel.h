@@ -12,19 +12,11 @@
 
 class IniDocument;
 
-// One fighter of a duel party, as his save slot holds him.
-struct TGameCharacter2
+// One fighter of a duel party, as his save slot holds him. A Henki of 0 or below: fallen,
+// or nobody in the slot; the duel fights with Voima, Ampuminen is only carried along.
+struct TGameCharacter2 : FighterRecord
 {
-    qint32 Henki = 0; // 0 or below: fallen, or nobody in the slot
-    qint32 MaxHenki = 0;
-    quint16 Voima = 0;
-    quint16 Ampuminen = 0; // the archers' slots only; the duel fights with Voima
-    quint16 Suojaus = 0;
-    quint16 Leveli = 0;
-    QString Nimi;
-    QString Tyyppi;
-    QString Viimeksi;
-    FighterKind Kind = FighterKind::Other; // read from Tyyppi
+    QString Viimeksi{};
 };
 
 // A temporary change to a fighter, settled at the next hand-over to his player.
@@ -39,13 +31,13 @@ struct EffectRecord
 
 // What the mode of the acting fighter shows: the line under the sword, under the spell
 // icon, or under neither.
-enum class DuelMode { Attack, Spell, Neither };
+enum class DuelMode { Attack, Spell, Neither, Count };
 
 // What a click on a fighter's picture does.
 enum class PictureRole { Properties, WeaponAttack, OwnSpell, SpellAttack };
 
-// One player of a duel: the party read from his save slot, his name and the changes that
-// wait for the next hand-over to him.
+// One player of a duel as the set-up brings him: the party read from his save slot, his
+// attack and spell lists, his casters' last modes, and his name.
 struct DuelSide
 {
     SlotArray<TGameCharacter2> Party{};
@@ -53,11 +45,6 @@ struct DuelSide
     SlotArray<ChoiceBox> HyokkaysBox{}; // attacks per slot
     SlotArray<ChoiceBox> TaikaBox{};    // spells per caster slot
     QString Name;
-
-    QList<EffectRecord> Effects;
-    SlotArray<quint8> MindShieldTurns{}; // hand-overs left
-    SlotArray<bool> MindShieldOn{};
-    SlotArray<quint16> MindShieldAdded{}; // what the shield put on Suojaus
 };
 
 // Reads save slot `slotNumber` (1..10) of the file into the side's party, attack and spell
@@ -65,44 +52,29 @@ struct DuelSide
 // missing maximum life reads as `defaultMaxHenki`.
 [[nodiscard]] bool LoadParty(const IniDocument &file, int slotNumber, qint32 defaultMaxHenki, DuelSide &side);
 // The two players' defaults for a missing maximum life, by player number 1..2.
-inline constexpr std::array<qint32, 3> DefaultMaxHenki{0, 1, 0};
+inline constexpr auto DefaultMaxHenki = MakeNumberedTable<2, qint32>({1, 0});
 
-// Two saved parties against each other, one click a turn: the first player's fighters
-// (numbers 1..7, top row) and then the second's (8..14, bottom row). The window shows these
-// fields and passes the players' clicks to the handlers below; the duel changes nothing
-// outside itself.
-class Duel
+// A player as the duel holds him: his side as it fares, and the changes that wait for the
+// next hand-over to him.
+struct DuelPlayer : DuelSide
 {
-public:
-    explicit Duel(FightOutput &output);
+    QList<EffectRecord> Effects{};
+    SlotArray<quint8> MindShieldTurns{}; // hand-overs left
+    SlotArray<bool> MindShieldOn{};
+    SlotArray<quint16> mindShieldAdded{}; // what the shield put on Suojaus
+};
 
-    // A duel from the parties and names in place: a clean state, the first fighter's turn and
-    // a new seed. A duel in which a side has nobody standing ends at once.
-    void StartDuel();
-
-    // The players' clicks.
-    void MiekkaKuvaClick();
-    void TaikaKuvaClick();
-    void KilpiKuvaClick();
-    void ImageClick(int number); // by the role the mode gives the picture
-    void SpinButton1UpClick();
-    void SpinButton1DownClick();
-
-    [[nodiscard]] DuelSide &Side(int player) { return player == 1 ? Player1 : Player2; }
-    [[nodiscard]] const DuelSide &Side(int player) const { return player == 1 ? Player1 : Player2; }
-    [[nodiscard]] static int PlayerOf(int number) { return InTopRow(number) ? 1 : 2; }
+// The duel as it stands: what the window shows and a reader may ask. Only the duel writes it.
+struct DuelState
+{
+    [[nodiscard]] DuelPlayer &Side(int player) { return player == 1 ? Player1 : Player2; }
+    [[nodiscard]] const DuelPlayer &Side(int player) const { return player == 1 ? Player1 : Player2; }
+    // By fighter number 1..14.
     [[nodiscard]] TGameCharacter2 &Fighter(int number);
     [[nodiscard]] const TGameCharacter2 &Fighter(int number) const;
-    [[nodiscard]] bool IsCasterNumber(int number) const;
-    [[nodiscard]] PictureRole RoleOf(int number) const;
-    // The acting fighter's boxes, where his chosen attack and spell are checked.
-    [[nodiscard]] const ChoiceBox &NytHyokkaysBox() const;
-    [[nodiscard]] const ChoiceBox &NytTaikaBox() const;
-    // "Soturi: LVL 2 Soturi, 45/60HP, Voima 12, Suojaus 8"
-    [[nodiscard]] QString PropertyLine(int number) const;
 
-    DuelSide Player1;
-    DuelSide Player2;
+    DuelPlayer Player1;
+    DuelPlayer Player2;
     QStringList MessageHistory; // oldest first
     quint8 CurrentFighter = 1;
     quint8 PreviousFighter = 0;
@@ -116,20 +88,55 @@ public:
     qint32 HealAmount = 0;
     bool ActionRefused = false;
 
-    // What the window shows.
+    // What the window shows besides the fighters; the action icons it shows under the acting
+    // fighter, in his row.
     QString MessageLine1, MessageLine2;
-    int HistoryPosition = 0; // the spin button's: the lines shown are p - 1 and p
-    DuelMode Mode = DuelMode::Neither;
-    bool SpellIconShown = false;
-    int Panel2Left = 0;
-    int Panel2Top = 0;
-    std::array<BarState, FighterNumbers + 1> Bars{};     // by fighter number
-    std::array<bool, FighterNumbers + 1> PictureShown{}; // with its bar: standing as the duel began
+    int historyPosition = 0; // the spin button's: the lines shown are p - 1 and p
+    DuelMode mode = DuelMode::Neither;
+    bool spellIconShown = false;
+    std::array<BarState, FighterNumbers + 1> bars{};     // by fighter number
+    std::array<bool, FighterNumbers + 1> pictureShown{}; // with its bar: standing as the duel began
+};
+
+// Two saved parties against each other, one click a turn: the first player's fighters
+// (numbers 1..7, top row) and then the second's (8..14, bottom row). The window shows the
+// duel's state and passes the players' clicks and choices to the inputs below; the duel
+// changes nothing outside itself.
+class Duel : private DuelState
+{
+public:
+    explicit Duel(FightOutput &output);
+
+    // A duel between these two sides: a clean state, the first fighter's turn and a new
+    // seed. A duel in which a side has nobody standing ends at once.
+    void Start(const DuelSide &first, const DuelSide &second);
+
+    // The players' clicks.
+    void MiekkaKuvaClick();
+    void TaikaKuvaClick();
+    void KilpiKuvaClick();
+    void ImageClick(int number); // by the role the mode gives the picture
+    void SpinButton1UpClick();
+    void SpinButton1DownClick();
+    // The text chosen or typed in fighter `number`'s attack box, or in a caster's spell box.
+    void HyokkaysBoxChange(int number, const QString &text);
+    void TaikaBoxChange(int number, const QString &text);
+
+    [[nodiscard]] const DuelState &View() const { return *this; }
+    [[nodiscard]] static int PlayerOf(int number) { return InTopRow(number) ? 1 : 2; }
+    [[nodiscard]] bool IsCasterNumber(int number) const;
+    [[nodiscard]] PictureRole RoleOf(int number) const;
+    // The acting fighter's boxes, where his chosen attack and spell are checked.
+    [[nodiscard]] const ChoiceBox &NytHyokkaysBox() const;
+    [[nodiscard]] const ChoiceBox &NytTaikaBox() const;
+    // "Soturi: LVL 2 Soturi, 45/60HP, Voima 12, Suojaus 8"
+    [[nodiscard]] QString PropertyLine(int number) const;
 
 private:
+    friend struct DuelTestAccess; // tests set what no click can, such as a fighter felled off stage
+
     // Turns
     void ShowFighterPictures();
-    void MoveActionPanel();
     void ShowFighterChoices();
     void EndTurn();
     [[nodiscard]] int NextFighter() const;
@@ -156,7 +163,7 @@ private:
     void ComputeSpellDamage();
     void RollCritical();
     void ApplySelfDamage();
-    void PoisonCloud();
+    void PoisonCloud(Weakening weakening);
     [[nodiscard]] bool CastSumu();
     void PrepareOwnSpell();
     void CastOwnSpell(int target);
@@ -164,7 +171,7 @@ private:
     void HitExtraTarget(int target, bool freshDamage, QStringView missLine);
     [[nodiscard]] QList<int> ExtraTargets(int target) const;
     void ExpireEffects(int player);
-    void Weaken(int player, Weakening weakening, bool livingOnly);
+    void Weaken(int player, Weakening weakening, WeakenWhom whom);
 
     [[nodiscard]] int ActingPlayer() const { return PlayerOf(CurrentFighter); }
     [[nodiscard]] int ActingSlot() const { return SlotOfNumber(CurrentFighter); }

@@ -1,15 +1,18 @@
 #pragma once
 
+#include "Arithmetic.h"
 #include "Roles.h"
 
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 
-// What the campaign battle and the duel share: the fighter numbers and their columns, the
-// bars and boxes their windows show, the game's chance roll and the messages both give.
+#include <functional>
 
-// What a fight asks of its window; the rest the window reads from the fight's fields.
+// What the campaign battle and the duel share: the fighter numbers, the bars and boxes their
+// windows show, the game's chance roll, the weakening of a row and the messages both give.
+
+// What a fight asks of its window; the rest the window reads from the fight's state.
 class FightOutput
 {
 public:
@@ -34,13 +37,10 @@ inline constexpr int FirstEnemyNumber = SlotCount + 1;
     return number <= SlotCount;
 }
 
-// The columns stand 104 pixels apart in both rows; each window puts the first where it likes.
-inline constexpr int ColumnStep = 104;
-inline constexpr int BattleFirstColumn = 8;
-
-[[nodiscard]] constexpr int ColumnLeft(int column, int firstColumnLeft = BattleFirstColumn)
+// The number of a slot in row 1 (the top) or row 2.
+[[nodiscard]] constexpr int NumberOf(int row, int slot)
 {
-    return firstColumnLeft + ColumnStep * (column - 1);
+    return row == 1 ? slot : slot + SlotCount;
 }
 
 // An HP bar as the window shows it: the value is kept within 0 .. MaxHP when written, and
@@ -72,6 +72,29 @@ inline constexpr QStringView NoSpellChosen = u"(Valitse taika)";
 
 // The game's one kind of chance roll: a draw of 0..9 that comes up 9.
 [[nodiscard]] bool OneInTen();
+
+// Who in a row a weakening reaches: all above its threshold, or only those of them still
+// standing.
+enum class WeakenWhom { All, Standing };
+
+// Every fighter of the row whose strength is above the weakening's threshold loses its
+// amount; `weakened` hears of each slot. True when anyone lost strength.
+template <class Record>
+bool WeakenRow(SlotArray<Record> &row, Weakening weakening, WeakenWhom whom,
+               const std::function<void(int slot)> &weakened = {})
+{
+    bool any = false;
+    for (int slot = 1; slot <= SlotCount && weakening.by > 0; ++slot) {
+        FighterRecord &fighter = row[slot];
+        if (fighter.Voima <= weakening.above || (whom == WeakenWhom::Standing && fighter.Henki <= 0))
+            continue;
+        fighter.Voima = Wrapped16(fighter.Voima - weakening.by);
+        any = true;
+        if (weakened)
+            weakened(slot);
+    }
+    return any;
+}
 
 // The messages both kinds of fight give.
 inline constexpr QStringView AlreadyDead = u"Se on jo kuollut!";

@@ -1,5 +1,7 @@
 #include "GameState.h"
 
+#include "Arithmetic.h"
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -149,4 +151,21 @@ void FinishLoad(GameState &state)
     ShowLivingFighters(state);
     state.GameBegun = true;
     StoreHeroNames(state);
+}
+
+void WriteBackBattle(GameState &state, const BattleSpoils &spoils)
+{
+    for (int slot = 1; slot <= SlotCount; ++slot)
+        state.Heroes[slot].Henki = spoils.henki[slot];
+    state.Rahat = SaturatedAdd(state.Rahat, spoils.reward);
+    for (int slot = 1; slot <= SlotCount; ++slot)
+        if (slot != HeroSlot)
+            state.Occupied[slot] = state.Heroes[slot].Henki >= 1;
+    state.Tavarat = spoils.carried;
+}
+
+void StepUpDifficulty(GameState &state, quint8 next)
+{
+    if (state.Taso < HighestDifficulty)
+        state.Taso = next;
 }

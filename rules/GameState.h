@@ -15,24 +15,10 @@ inline constexpr int HeroNameLength = 9;
 // Taso, the difficulty: beating HANARUD raises it up to this.
 inline constexpr int HighestDifficulty = 3;
 
-struct TGameCharacter
+// A fighter of the roster, with the experience that only the roster keeps.
+struct TGameCharacter : FighterRecord
 {
-    qint32 Henki = 0;
-    qint32 MaxHenki = 0;
     qint32 Kokemus = 0;
-    quint16 Voima = 0;
-    quint16 Ampuminen = 0;
-    quint16 Suojaus = 0;
-    quint16 Leveli = 0; // 0: no fighter has held the slot since the last reset
-    QString Tyyppi;     // exactly as the file or the hire gave it: it is saved and shown so
-    QString Nimi;
-    FighterKind Kind = FighterKind::Other; // read from Tyyppi: set the two together
-
-    void SetTyyppi(const QString &tyyppi)
-    {
-        Tyyppi = tyyppi;
-        Kind = KindOfType(tyyppi);
-    }
 
     friend bool operator==(const TGameCharacter &, const TGameCharacter &) = default;
 };
@@ -104,3 +90,17 @@ void StoreHeroNames(GameState &state);
 void ShowLivingFighters(GameState &state);
 // After a load: the living shown, the money and buttons on, the names stored.
 void FinishLoad(GameState &state);
+
+// What a won battle brings home: each fighter's life as the battle left it, the reward, and
+// the inventory the battle carried, without the potions drunk.
+struct BattleSpoils
+{
+    SlotArray<qint32> henki{};
+    qint32 reward = 0;
+    QStringList carried;
+};
+// The fallen hirelings are no longer shown in the town; the hero's fate is the battle's.
+void WriteBackBattle(GameState &state, const BattleSpoils &spoils);
+// The heroic deed takes the difficulty to `next`, and a hand-edited one above the last
+// difficulty stays as it is.
+void StepUpDifficulty(GameState &state, quint8 next);

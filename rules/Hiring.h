@@ -33,7 +33,7 @@ struct HireRow
     std::optional<FighterKind> renamesFrom;
 };
 
-inline constexpr EnumTable<HireOption, HireRow> HireOptions{{
+inline constexpr auto HireOptions = MakeTable<HireOption, HireRow>({
     {1, FighterKind::Soturi, 800, 50, 10, std::nullopt, 8, std::nullopt},
     {2, FighterKind::Soturi, 800, 50, 10, std::nullopt, 8, std::nullopt},
     {4, FighterKind::Velho, 1000, 20, 5, std::nullopt, 2, std::nullopt},
@@ -42,7 +42,7 @@ inline constexpr EnumTable<HireOption, HireRow> HireOptions{{
     {6, FighterKind::Jousimies, 800, 40, 5, 10, 2, FighterKind::Parantaja},
     {7, FighterKind::Velho, 1000, 20, 5, std::nullopt, 2, FighterKind::Barbaari},
     {7, FighterKind::Barbaari, 1000, 25, 20, std::nullopt, 3, FighterKind::Velho},
-}};
+});
 
 // Every hire starts from the bottom, whatever the slot's earlier fighter had reached.
 inline constexpr quint16 HiredLevel = 1;

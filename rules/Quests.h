@@ -21,7 +21,7 @@ private:
     quint8 m_bits = 0;
 };
 
-enum class QuestGroup { Battle, PaidJob, HeroicDeed };
+enum class QuestGroup { Battle, PaidJob, HeroicDeed, Count };
 
 // The quest board's ten fixed quests: each fills the listed enemy slots with one kind of
 // enemy, all with the same base values; the battle scales them by the difficulty.
@@ -41,7 +41,7 @@ struct QuestRow
     qint32 findChance; // percent chance of a unique item
 };
 
-inline constexpr EnumTable<Quest, QuestRow> Quests{{
+inline constexpr auto Quests = MakeTable<Quest, QuestRow>({
     {2, 14, u"Örkkejä vastaan", QuestGroup::Battle, EnemyType::Orkki, 25, 2, {1, 2, 3, 4, 5, 6, 7}, 100, 1},
     {3, 15, u"Luolapeikkoa vastaan", QuestGroup::Battle, EnemyType::Luolapeikko, 200, 20, {3}, 500, 2},
     {4, 16, u"Maageja vastaan", QuestGroup::Battle, EnemyType::Maagi, 50, 5, {1, 4, 7}, 2000, 5},
@@ -52,7 +52,7 @@ inline constexpr EnumTable<Quest, QuestRow> Quests{{
     {9, 21, u"Taistelu karhuja vastaan", QuestGroup::PaidJob, EnemyType::Karhu, 50, 5, {1, 3}, 2000, 0},
     {10, 22, u"Taistelu susia vastaan", QuestGroup::PaidJob, EnemyType::Susi, 30, 3, {1, 2, 3, 4, 5, 6}, 4000, 0},
     {11, 23, u"Voita Hanarud", QuestGroup::HeroicDeed, EnemyType::Hanarud, 1500, 35, {3}, 50000, 30},
-}};
+});
 
 inline constexpr QStringView VictoryMessageText =
     u"Voitit taistelun! Pääset takaisin kaupunkiin, jossa voit hoitaa sotilaitasi ja käyttää palkkiorahojasi.";

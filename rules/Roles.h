@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Catalogues.h"
+#include "Tables.h"
 
 #include <QString>
 #include <QStringView>
@@ -15,12 +16,21 @@ inline constexpr int HeroSlot = 3;
 template <class T>
 using SlotArray = std::array<T, SlotCount + 1>;
 
+// A constant table with one row for each slot, 1..7.
+template <class Row, std::size_t Rows>
+[[nodiscard]] consteval SlotArray<Row> MakeSlotTable(const Row (&rows)[Rows])
+{
+    return MakeNumberedTable<SlotCount>(rows);
+}
+
 // What a fighter is, read from the type text a save file or a hire gives him. A text the
 // game does not know (a hand-edited file) is Other: it is kept and shown as it stands.
 enum class FighterKind { Soturi, Sankari, Velho, Jousimies, Parantaja, Barbaari, Other };
 
-inline constexpr std::array<QStringView, 6> FighterKindNames{
-    u"Soturi", u"Sankari", u"Velho", u"Jousimies", u"Parantaja", u"Barbaari"};
+// By FighterKind; Other has no name of its own.
+inline constexpr auto FighterKindNames = std::to_array<QStringView>(
+    {u"Soturi", u"Sankari", u"Velho", u"Jousimies", u"Parantaja", u"Barbaari"});
+static_assert(FighterKindNames.size() == std::size_t(FighterKind::Other), "a name for every kind but Other");
 
 // Exact and case-sensitive, as the game has always compared types.
 [[nodiscard]] constexpr FighterKind KindOfType(QStringView tyyppi)
@@ -36,6 +46,29 @@ inline constexpr std::array<QStringView, 6> FighterKindNames{
     return FighterKindNames.at(static_cast<std::size_t>(kind)).toString();
 }
 
+// What every record of a fighter holds: the roster's, the battle's and the duel's. A stat
+// added here is in all three, and a copy from one to another carries it.
+struct FighterRecord
+{
+    qint32 Henki = 0;
+    qint32 MaxHenki = 0;
+    quint16 Voima = 0;
+    quint16 Ampuminen = 0;
+    quint16 Suojaus = 0;
+    quint16 Leveli = 0;
+    QString Tyyppi{}; // exactly as the file or the hire gave it: it is saved and shown so
+    QString Nimi{};
+    FighterKind Kind = FighterKind::Other; // read from Tyyppi: set the two together
+
+    void SetTyyppi(const QString &tyyppi)
+    {
+        Tyyppi = tyyppi;
+        Kind = KindOfType(tyyppi);
+    }
+
+    friend bool operator==(const FighterRecord &, const FighterRecord &) = default;
+};
+
 // How a fighter fights, which decides his gains, his attack base and whether he casts.
 // The slot decides, except in slots 6 and 7, where the type picks one of two.
 enum class FighterClass { Warrior, Wizard, Archer, Healer, Barbarian, Count };
@@ -50,8 +83,7 @@ struct SlotRole
     FighterClass otherClass;
 };
 
-inline constexpr SlotArray<SlotRole> SlotRoles{{
-    {},
+inline constexpr SlotArray<SlotRole> SlotRoles = MakeSlotTable<SlotRole>({
     {FighterKind::Soturi, u"Soturi", false, FighterClass::Warrior, std::nullopt, FighterClass::Warrior},
     {FighterKind::Soturi, u"Soturi", false, FighterClass::Warrior, std::nullopt, FighterClass::Warrior},
     {FighterKind::Sankari, u"Sankari", false, FighterClass::Warrior, std::nullopt, FighterClass::Warrior},
@@ -59,7 +91,7 @@ inline constexpr SlotArray<SlotRole> SlotRoles{{
     {FighterKind::Jousimies, u"Jousimies", true, FighterClass::Archer, std::nullopt, FighterClass::Archer},
     {FighterKind::Jousimies, u"Jousimies", true, FighterClass::Archer, FighterKind::Parantaja, FighterClass::Healer},
     {FighterKind::Barbaari, u"Barbaari", false, FighterClass::Barbarian, FighterKind::Velho, FighterClass::Wizard},
-}};
+});
 
 [[nodiscard]] constexpr FighterClass ClassOf(int slot, FighterKind kind)
 {

@@ -15,10 +15,10 @@ namespace {
 constexpr QStringView Olemassa = u"Olemassa";
 
 // What a slot written by hand without these keys loads as.
-constexpr SlotArray<QStringView> DefaultTyyppi{
-    u"", u"Soturi", u"Soturi", u"Sankari", u"Velho", u"Jousimies", u"Velho", u"Barbaari"};
-constexpr SlotArray<QStringView> DefaultNimi{
-    u"", u"Soturi", u"Soturi", u"Sankari", u"Velho", u"Jousimies", u"", u""};
+constexpr auto DefaultTyyppi = MakeSlotTable<QStringView>(
+    {u"Soturi", u"Soturi", u"Sankari", u"Velho", u"Jousimies", u"Velho", u"Barbaari"});
+constexpr auto DefaultNimi = MakeSlotTable<QStringView>(
+    {u"Soturi", u"Soturi", u"Sankari", u"Velho", u"Jousimies", u"", u""});
 
 // A key name and its number ("Henki3", "Line12"), built on the stack: a save makes some three
 // hundred of them, and a string on the heap for each cost more than writing the keys.

@@ -11,9 +11,7 @@
 #include <optional>
 #include <variant>
 
-// Rule tables with one row per fighter class, in the order FighterClass lists them.
-template <class Row>
-using ClassTable = EnumTable<FighterClass, Row>;
+// The two tables below have one row per fighter class, in the order FighterClass lists them.
 
 // What one level-up gives. A stat rises by one when the new level is a multiple of its step;
 // a step of 0 means it never rises this way.
@@ -25,13 +23,13 @@ struct LevelGainsRow
     quint16 ampuminenStep;
 };
 
-inline constexpr ClassTable<LevelGainsRow> LevelGains{{
+inline constexpr auto LevelGains = MakeTable<FighterClass, LevelGainsRow>({
     {10, 5, 5, 0},   // Warrior
     {4, 10, 10, 0},  // Wizard
     {10, 10, 10, 5}, // Archer
     {10, 10, 10, 0}, // Healer
     {5, 5, 10, 0},   // Barbarian
-}};
+});
 
 // A new attack or spell on reaching a level.
 struct Lesson
@@ -42,13 +40,13 @@ struct Lesson
 
 inline constexpr std::size_t MaxLessonsPerClass = 4;
 
-inline constexpr ClassTable<std::array<Lesson, MaxLessonsPerClass>> Lessons{{
+inline constexpr auto Lessons = MakeTable<FighterClass, std::array<Lesson, MaxLessonsPerClass>>({
     {{{20, Attack::Charge}, {30, Attack::Berserk}, {50, Attack::Kamikaze}}},
     {{{5, Spell::Tulipallo}, {20, Spell::Lieskat}, {45, Spell::Meteoriitti}}},
     {{{20, Attack::FastArrow}, {30, Attack::PoisonCloudArrow}, {50, Attack::MultiArrow}}},
     {{{5, Spell::Parannus}, {10, Spell::SuurempiParannus}, {20, Spell::MielenKilpi}, {40, Spell::Sumu}}},
     {{{20, Attack::HeavyHit}, {30, Attack::MultiHit}, {50, Attack::WhirlingDeath}}},
-}};
+});
 
 // The fighter's class decides his gains; the slot's role rule says which class he is.
 [[nodiscard]] const LevelGainsRow &GainsOf(int slot, const TGameCharacter &hero);

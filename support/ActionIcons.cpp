@@ -1,6 +1,7 @@
 #include "ActionIcons.h"
 
 #include "Pictures.h"
+#include "Tables.h"
 
 #include <QString>
 
@@ -9,12 +10,11 @@
 namespace {
 
 // In the order of ActionIcon.
-constexpr std::array<QStringView, 4> BitmapNames{u"Miekka", u"Kilpi", u"Reppu", u"Pullo"};
-static_assert(BitmapNames.size() == std::size_t(ActionIcon::Pullo) + 1);
+constexpr auto BitmapNames = MakeTable<ActionIcon, QStringView>({u"Miekka", u"Kilpi", u"Reppu", u"Pullo"});
 
 } // namespace
 
 QImage BuiltInActionIcon(ActionIcon icon)
 {
-    return BuiltInBitmap(BitmapNames.at(std::size_t(icon)).toString());
+    return BuiltInBitmap(BitmapNames.at(RowIndex(icon)).toString());
 }

@@ -2,7 +2,9 @@
 
 #include "Battle.h"
 #include "Campaign.h"
+#include "EngineAccess.h"
 #include "ScriptedRandom.h"
+#include "StateAccess.h"
 
 #include <QStringList>
 
@@ -41,55 +43,56 @@ struct BattleFixture
 
     void Hire(int slot, const TGameCharacter &fighter, QStringList attacks = {QStringLiteral("Normaali")})
     {
-        campaign.Update([&](GameState &state) {
+        EditState(campaign, [&](GameState &state) {
             state.Heroes[slot] = fighter;
             state.Occupied[slot] = true;
             state.Hyokkaykset[slot] = attacks;
         });
     }
 
-    // One enemy group of the same kind in the listed slots.
-    void Enemies(const QList<int> &group, qint32 henki, quint16 voima)
+    // One enemy group of the same kind in the listed slots, paying 100 gold.
+    static EnemyGroup Group(const QList<int> &enemySlots, qint32 henki, quint16 voima)
     {
-        battle.ClearEnemies();
-        for (int slot : group) {
-            battle.SetEnemy(QStringLiteral("Örkki"), henki, voima, slot);
-            battle.EnemyPresent[slot] = true;
-        }
-        battle.Reward = 100;
-        battle.VictoryMessage = VictoryMessageText.toString();
+        EnemyGroup group;
+        for (int slot : enemySlots)
+            group.Place(slot, QStringLiteral("Örkki"), henki, voima);
+        group.reward = 100;
+        group.victoryMessage = VictoryMessageText.toString();
+        return group;
     }
+
+    void Enemies(const QList<int> &enemySlots, qint32 henki, quint16 voima) { battle.LoadGroup(Group(enemySlots, henki, voima)); }
 
     void Begin()
     {
         battle.SetUp();
-        battle.NextFighter();
+        battle.FirstTurn();
     }
 
     // Every fighter before `slot` defends, so that `slot` has the turn.
     void PassTurnsUntil(int slot)
     {
-        while (battle.CurrentFighter != slot)
+        while (View().CurrentFighter != slot)
             battle.KilpiKuvaClick();
     }
 
     void Attack(const QString &attack, int enemySlot)
     {
-        battle.AttackBox.Text = attack;
-        if (!battle.AttackMode)
+        battle.ComboBox3Change(attack);
+        if (!View().attackMode)
             battle.MiekkaKuvaClick();
         battle.EnemyClick(enemySlot);
     }
 
     void UseItem(const QString &item)
     {
-        battle.ItemBox.Text = item;
+        battle.ComboBox1Change(item);
         battle.TavaraKuvaClick();
     }
 
     void ChooseSpell(const QString &spell)
     {
-        battle.SpellBox.Text = spell;
+        battle.ComboBox2Change(spell);
         battle.TaikaKuvaClick();
     }
 
@@ -98,10 +101,11 @@ struct BattleFixture
     void EnemiesIdle()
     {
         for (int slot = 1; slot <= SlotCount; ++slot)
-            if (battle.EnemyPresent[slot] && battle.Enemies[slot].Henki > 0)
+            if (View().EnemyPresent[slot] && View().Enemies[slot].Henki > 0)
                 random.Queue(10, {9});
     }
 
+    [[nodiscard]] const BattleState &View() const { return battle.View(); }
     [[nodiscard]] const GameState &State() const { return campaign.State(); }
 
     ScriptedRandom random;

@@ -1,12 +1,22 @@
 #include "BattleFixture.h"
 #include "TestFiles.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
 #include <limits>
 #include <set>
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+using Step = std::function<void(BattleFixture &)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Step)
 
 class TestBattle : public QObject
 {
@@ -37,6 +47,8 @@ private Q_SLOTS:
     void castersAloneStartAsTheyEnded();
     void choicesComeBackNextTurn();
     void handEditedValuesNeverOverflow();
+    void oneClickIsOneChange_data();
+    void oneClickIsOneChange();
 };
 
 void TestBattle::heroAloneAgainstSevenOrcs()
@@ -44,22 +56,22 @@ void TestBattle::heroAloneAgainstSevenOrcs()
     BattleFixture f;
     f.battle.LoadQuest(Quest::Orkit);
     f.Begin();
-    QCOMPARE(f.battle.CurrentFighter, quint8(3));
+    QCOMPARE(f.View().CurrentFighter, quint8(3));
     for (int number = 1; number <= FighterNumbers; ++number)
-        QCOMPARE(f.battle.PictureShown[number], number == HeroSlot || number > SlotCount);
-    QVERIFY(f.battle.AttackMode); // the hero starts ready to attack
-    QCOMPARE(f.battle.IconLeft, 216);
-    QCOMPARE(f.battle.AttackBase, 10);
+        QCOMPARE(f.View().pictureShown[number], number == HeroSlot || number > SlotCount);
+    QVERIFY(f.View().attackMode); // the hero starts ready to attack
+    QCOMPARE(f.View().iconSlot, HeroSlot); // the icons under the hero
+    QCOMPARE(f.View().AttackBase, 10);
 
     f.battle.EnemyClick(1);
 
-    QCOMPARE(f.battle.Enemies[1].Henki, 15);
-    QCOMPARE(f.battle.Label29, u"Teit 10 vahinkoa!"_s);
+    QCOMPARE(f.View().Enemies[1].Henki, 15);
+    QCOMPARE(f.View().Label29, u"Teit 10 vahinkoa!"_s);
     QCOMPARE(f.State().Heroes[HeroSlot].Kokemus, 10);
     // Each of the seven orcs struck once, for the least a blow does, and the hero has the turn again.
-    QCOMPARE(f.battle.Fighters[HeroSlot].Henki, 63);
-    QCOMPARE(f.battle.Bars[HeroSlot].HP, 63);
-    QCOMPARE(f.battle.CurrentFighter, quint8(3));
+    QCOMPARE(f.View().Fighters[HeroSlot].Henki, 63);
+    QCOMPARE(f.View().bars[HeroSlot].HP, 63);
+    QCOMPARE(f.View().CurrentFighter, quint8(3));
     // The miss and critical rolls of the hero, then each orc's idle and critical rolls.
     QCOMPARE(f.random.asked, QList<int>(2 + 2 * 7, 10));
     QVERIFY(f.output.messages.isEmpty());
@@ -85,12 +97,12 @@ void TestBattle::enemyBlow()
     QFETCH(bool, critical);
     QFETCH(int, loss);
     BattleFixture f;
-    f.campaign.Update([&](GameState &state) { state.Heroes[HeroSlot].Suojaus = quint16(suojaus); });
+    EditState(f.campaign, [&](GameState &state) { state.Heroes[HeroSlot].Suojaus = quint16(suojaus); });
     f.Enemies({1}, 1000, quint16(voima));
     f.Begin();
     f.random.Queue(10, {0, 0, 0, critical ? 9 : 0}); // hero: no miss, no critical; enemy: acts
     f.Attack(u"Normaali"_s, 1);
-    QCOMPARE(f.battle.Fighters[HeroSlot].Henki, 70 - loss);
+    QCOMPARE(f.View().Fighters[HeroSlot].Henki, 70 - loss);
 }
 
 void TestBattle::scanOrder_data()
@@ -118,7 +130,7 @@ void TestBattle::scanOrder()
     for (int i = 0; i < party.size(); ++i)
         f.battle.KilpiKuvaClick();
     for (int slot = 1; slot <= SlotCount; ++slot)
-        QCOMPARE(f.battle.Fighters[slot].Henki < f.State().Heroes[slot].Henki, slot == struck);
+        QCOMPARE(f.View().Fighters[slot].Henki < f.State().Heroes[slot].Henki, slot == struck);
 }
 
 void TestBattle::attacks_data()
@@ -163,12 +175,13 @@ void TestBattle::attacks()
     const std::array<TGameCharacter, 3> fighters{Fighter(50, 12, 0, u"Soturi"_s), Fighter(50, 5, 0, u"Jousimies"_s, 15),
                                                  Fighter(50, 20, 0, u"Barbaari"_s)};
     f.Hire(attacker, fighters[attacker == 1 ? 0 : attacker == 5 ? 1 : 2], {u"Normaali"_s, attack});
-    f.Enemies({1, 2, 3, 4, 5, 6, 7}, 1000, 11);
-    f.battle.Enemies[6].Voima = 10;
+    EnemyGroup group = BattleFixture::Group({1, 2, 3, 4, 5, 6, 7}, 1000, 11);
+    group.enemies[6].Voima = 10;
+    f.battle.LoadGroup(group);
     f.Begin();
-    f.battle.Damage = 99; // what an earlier action left behind
+    MutableState(f.battle).Damage = 99; // what an earlier action left behind
     f.PassTurnsUntil(attacker);
-    const int base = f.battle.AttackBase;
+    const int base = f.View().AttackBase;
     // No miss, no critical on any hit, and then every enemy idles for once.
     f.random.Queue(10, {0});
     for (qsizetype i = 0; i < hit.size(); ++i)
@@ -178,11 +191,11 @@ void TestBattle::attacks()
 
     const std::set<int> struck(hit.cbegin(), hit.cend());
     for (int slot = 1; slot <= SlotCount; ++slot)
-        QCOMPARE(f.battle.Enemies[slot].Henki, struck.count(slot) ? 1000 - damage : 1000);
-    QCOMPARE(f.battle.Damage, damage);
-    QCOMPARE(f.battle.Fighters[attacker].Henki, attackerHenki);
-    QCOMPARE(f.battle.Enemies[1].Voima, quint16(weakened));
-    QCOMPARE(f.battle.Enemies[6].Voima, quint16(10)); // not above 10: untouched
+        QCOMPARE(f.View().Enemies[slot].Henki, struck.count(slot) ? 1000 - damage : 1000);
+    QCOMPARE(f.View().Damage, damage);
+    QCOMPARE(f.View().Fighters[attacker].Henki, attackerHenki);
+    QCOMPARE(f.View().Enemies[1].Voima, quint16(weakened));
+    QCOMPARE(f.View().Enemies[6].Voima, quint16(10)); // not above 10: untouched
     // Experience: the attacker's base for every enemy hit.
     QCOMPARE(f.State().Heroes[attacker].Kokemus, base * int(hit.size()));
     QCOMPARE(f.State().Viimeksi[attacker], attack);
@@ -198,8 +211,8 @@ void TestBattle::criticalDoublesTheRestOfTheAttack()
     f.random.Queue(10, {0, 9, 0, 0}); // no miss, then a critical on the first enemy only
     f.Attack(u"Multi Arrow"_s, 3);
     for (int slot : {3, 4, 5})
-        QCOMPARE(f.battle.Enemies[slot].Henki, 1000 - 24);
-    QCOMPARE(f.battle.Label29, u"Teit 24 vahinkoa!"_s); // the last hit's line
+        QCOMPARE(f.View().Enemies[slot].Henki, 1000 - 24);
+    QCOMPARE(f.View().Label29, u"Teit 24 vahinkoa!"_s); // the last hit's line
     QCOMPARE(f.State().Heroes[5].Kokemus, 36);
 }
 
@@ -209,12 +222,12 @@ void TestBattle::defenceLastsOneEnemyPhase()
     f.Enemies({1}, 1000, 12);
     f.Begin();
     f.battle.KilpiKuvaClick();
-    QCOMPARE(f.battle.Fighters[HeroSlot].Henki, 70 - 2); // 12 against 8 + 2
-    QCOMPARE(f.battle.Fighters[HeroSlot].Suojaus, quint16(8));
-    QVERIFY(!f.battle.Defending[HeroSlot]);
-    QCOMPARE(f.battle.Label29, u"Sankari puolustautuu ja saa +2 suojausta!"_s);
+    QCOMPARE(f.View().Fighters[HeroSlot].Henki, 70 - 2); // 12 against 8 + 2
+    QCOMPARE(f.View().Fighters[HeroSlot].Suojaus, quint16(8));
+    QVERIFY(!f.View().Defending[HeroSlot]);
+    QCOMPARE(f.View().Label29, u"Sankari puolustautuu ja saa +2 suojausta!"_s);
     f.Attack(u"Normaali"_s, 1);
-    QCOMPARE(f.battle.Fighters[HeroSlot].Henki, 68 - 4);
+    QCOMPARE(f.View().Fighters[HeroSlot].Henki, 68 - 4);
 }
 
 void TestBattle::fallenFighterNeitherActsNorIsStruck()
@@ -225,12 +238,12 @@ void TestBattle::fallenFighterNeitherActsNorIsStruck()
     f.Begin();
     f.battle.KilpiKuvaClick(); // the warrior
     f.battle.KilpiKuvaClick(); // the hero; the orc fells the warrior
-    QCOMPARE(f.battle.Fighters[1].Henki, 0);
-    QCOMPARE(f.battle.Bars[1].HP, 0);
-    QVERIFY(f.battle.PictureShown[1]); // he stays in his place
-    QCOMPARE(f.battle.CurrentFighter, quint8(HeroSlot));
+    QCOMPARE(f.View().Fighters[1].Henki, 0);
+    QCOMPARE(f.View().bars[1].HP, 0);
+    QVERIFY(f.View().pictureShown[1]); // he stays in his place
+    QCOMPARE(f.View().CurrentFighter, quint8(HeroSlot));
     f.Attack(u"Normaali"_s, 1);
-    QCOMPARE(f.battle.Fighters[HeroSlot].Henki, 70 - 2); // the orc's blow passes the fallen warrior by
+    QCOMPARE(f.View().Fighters[HeroSlot].Henki, 70 - 2); // the orc's blow passes the fallen warrior by
 }
 
 void TestBattle::victoryWritesBack()
@@ -238,22 +251,22 @@ void TestBattle::victoryWritesBack()
     BattleFixture f;
     f.Hire(1, Fighter(10, 5, 0, u"Soturi"_s), {u"Berserk"_s});
     f.Hire(2, Fighter(40, 5, 0, u"Soturi"_s));
-    f.campaign.Update([](GameState &state) {
+    EditState(f.campaign, [](GameState &state) {
         state.Heroes[2].Henki = 38;
         state.Heroes[HeroSlot].Kokemus = 215; // five short of level 2
         state.Tavarat = QStringList{u"Faradin sormus"_s, u"Parannuspullo"_s};
     });
     f.Enemies({1}, 20, 1);
     f.Begin();
-    QCOMPARE(f.battle.Fighters[2].Henki, 48); // the ring, above the maximum for the battle
+    QCOMPARE(f.View().Fighters[2].Henki, 48); // the ring, above the maximum for the battle
     f.Attack(u"Berserk"_s, 1);                // the warrior spends his 10 + 10 on it
-    f.battle.ItemBox.Items.removeLast();     // as if the potion had been drunk
+    MutableState(f.battle).itemBox.Items.removeLast(); // as if the potion had been drunk
     f.battle.KilpiKuvaClick();
     f.Attack(u"Normaali"_s, 1);
 
     QCOMPARE(f.output.messages, (QStringList{Victory, u"100 kultaa!"_s}));
     QCOMPARE(f.output.closeRequests, 1);
-    QVERIFY(f.battle.BattleOver);
+    QVERIFY(f.View().BattleOver);
     const GameState &state = f.State();
     QCOMPARE(state.Rahat, 300);
     QCOMPARE(state.Heroes[2].Henki, 40); // cut back to the maximum
@@ -282,9 +295,10 @@ void TestBattle::heroicDeed()
     QFETCH(int, after);
     QFETCH(QString, message);
     BattleFixture f;
-    f.campaign.Update([&](GameState &state) { state.Taso = quint8(taso); });
-    f.battle.LoadQuest(Quest::Hanarud);
-    f.battle.Enemies[3].Henki = 1; // a lucky day
+    EditState(f.campaign, [&](GameState &state) { state.Taso = quint8(taso); });
+    EnemyGroup group = GroupOf(Quest::Hanarud);
+    group.enemies[3].Henki = 1; // a lucky day
+    f.battle.LoadGroup(group);
     f.Begin();
     f.Attack(u"Normaali"_s, 3);
     QCOMPARE(f.State().Taso, quint8(after));
@@ -317,9 +331,10 @@ void TestBattle::uniqueItemFind()
     QFETCH(QStringList, found);
     QFETCH(bool, message);
     BattleFixture f;
-    f.campaign.Update([&](GameState &state) { state.Tavarat = carried; });
-    f.Enemies({1}, 1, 1);
-    f.battle.FindChance = findChance;
+    EditState(f.campaign, [&](GameState &state) { state.Tavarat = carried; });
+    EnemyGroup group = BattleFixture::Group({1}, 1, 1);
+    group.findChance = findChance;
+    f.battle.LoadGroup(group);
     f.Begin();
     f.random.Queue(100, {draw100});
     f.random.Queue(4, {draw4});
@@ -333,7 +348,7 @@ void TestBattle::uniqueItemFind()
 void TestBattle::berserkWinsThenTheHeroDies()
 {
     BattleFixture f;
-    f.campaign.Update([](GameState &state) {
+    EditState(f.campaign, [](GameState &state) {
         state.Heroes[HeroSlot].Henki = 15;
         state.Hyokkaykset[HeroSlot] = QStringList{u"Berserk"_s};
     });
@@ -343,7 +358,7 @@ void TestBattle::berserkWinsThenTheHeroDies()
     QCOMPARE(f.output.messages, (QStringList{Victory, u"100 kultaa!"_s, u"Kuolit taistelussa."_s}));
     QVERIFY(!IsGameRunning(f.State()));
     QVERIFY(!f.State().GameBegun); // the whole game is lost
-    QVERIFY(f.battle.BattleOver);
+    QVERIFY(f.View().BattleOver);
 }
 
 void TestBattle::ownBlowFellsTheBarbarianBeforeTheVictory()
@@ -354,7 +369,7 @@ void TestBattle::ownBlowFellsTheBarbarianBeforeTheVictory()
     f.Begin();
     f.PassTurnsUntil(7);
     f.Attack(u"Heavy Hit"_s, 1);
-    QVERIFY(f.battle.BattleOver);
+    QVERIFY(f.View().BattleOver);
     QCOMPARE(f.State().Heroes[7].Henki, 0); // he comes home fallen, not as before his blow
     QVERIFY(!f.State().Occupied[7]);
     QVERIFY(IsGameRunning(f.State()));
@@ -406,7 +421,7 @@ void TestBattle::scaling()
     QFETCH(int, henki);
     QFETCH(int, voima);
     BattleFixture f;
-    f.campaign.Update([&](GameState &state) {
+    EditState(f.campaign, [&](GameState &state) {
         state.Taso = quint8(taso);
         if (medallion)
             state.Tavarat = QStringList{u"Faradin medaljonki"_s};
@@ -415,17 +430,17 @@ void TestBattle::scaling()
     f.battle.LoadQuest(Quest(quest));
     f.battle.SetUp();
     for (int slot = 1; slot <= SlotCount; ++slot) {
-        const Unit4::TGameCharacter &enemy = f.battle.Enemies[slot];
+        const Unit4::TGameCharacter &enemy = f.View().Enemies[slot];
         const bool present = row.enemySlots.Contains(slot);
-        QCOMPARE(f.battle.EnemyPresent[slot], present);
+        QCOMPARE(f.View().EnemyPresent[slot], present);
         QCOMPARE(enemy.Henki, present ? henki : 0);
         QCOMPARE(enemy.MaxHenki, present ? henki : taso);
         // An empty slot keeps no strength: the medallion never wraps it round.
         QCOMPARE(enemy.Voima, quint16(present ? voima : 0));
-        QCOMPARE(f.battle.PictureShown[SlotCount + slot], present);
+        QCOMPARE(f.View().pictureShown[SlotCount + slot], present);
     }
-    QCOMPARE(f.battle.Reward, row.reward);
-    QCOMPARE(f.battle.FindChance, row.findChance);
+    QCOMPARE(f.View().Reward, row.reward);
+    QCOMPARE(f.View().FindChance, row.findChance);
 }
 
 void TestBattle::setUpTakesTheTypedNames()
@@ -434,8 +449,8 @@ void TestBattle::setUpTakesTheTypedNames()
     f.campaign.SetNameEdit(HeroSlot, u"Aragorn"_s); // typed, never left the edit
     f.Enemies({1}, 100, 1);
     f.Begin();
-    QCOMPARE(f.battle.Fighters[HeroSlot].Nimi, u"Aragorn"_s);
-    QVERIFY(!f.battle.BattleOver);
+    QCOMPARE(f.View().Fighters[HeroSlot].Nimi, u"Aragorn"_s);
+    QVERIFY(!f.View().BattleOver);
 }
 
 void TestBattle::castersAloneStartAsTheyEnded()
@@ -444,7 +459,7 @@ void TestBattle::castersAloneStartAsTheyEnded()
     // An archer hired into slot 6 inherits a healer's remembered spell mode and spell.
     f.Hire(6, Fighter(40, 5, 2, u"Jousimies"_s, 10));
     f.Hire(4, Fighter(20, 5, 2, u"Velho"_s));
-    f.campaign.Update([](GameState &state) {
+    EditState(f.campaign, [](GameState &state) {
         for (int slot : {4, 6}) {
             state.ViimeksiH[slot] = false;
             state.ViimeksiTaika[slot] = u"Tulipallo"_s;
@@ -454,15 +469,15 @@ void TestBattle::castersAloneStartAsTheyEnded()
     f.Enemies({1}, 1000, 1);
     f.Begin();
     f.PassTurnsUntil(4);
-    QVERIFY(!f.battle.AttackMode); // the wizard ended his last turn with a spell
-    QVERIFY(f.battle.SpellChoiceShown);
-    QCOMPARE(f.battle.SpellBox.Text, u"Tulipallo"_s);
+    QVERIFY(!f.View().attackMode); // the wizard ended his last turn with a spell
+    QVERIFY(f.View().spellChoiceShown);
+    QCOMPARE(f.View().spellBox.Text, u"Tulipallo"_s);
     f.battle.KilpiKuvaClick();
-    QCOMPARE(f.battle.CurrentFighter, quint8(6));
-    QVERIFY(f.battle.AttackMode); // an archer is ready to shoot
-    QVERIFY(!f.battle.SpellChoiceShown);
-    QCOMPARE(f.battle.SpellBox.Text, u"(Valitse taika)"_s);
-    QCOMPARE(f.battle.AttackBase, 10);
+    QCOMPARE(f.View().CurrentFighter, quint8(6));
+    QVERIFY(f.View().attackMode); // an archer is ready to shoot
+    QVERIFY(!f.View().spellChoiceShown);
+    QCOMPARE(f.View().spellBox.Text, u"(Valitse taika)"_s);
+    QCOMPARE(f.View().AttackBase, 10);
     f.battle.KilpiKuvaClick();
     QVERIFY(!f.State().ViimeksiH[4]);
     QVERIFY(f.State().ViimeksiH[6]); // the slot remembers he ended ready to shoot
@@ -472,18 +487,18 @@ void TestBattle::choicesComeBackNextTurn()
 {
     BattleFixture f;
     f.Hire(4, Fighter(20, 5, 2, u"Velho"_s), {u"Normaali"_s, u"Charge"_s});
-    f.campaign.Update([](GameState &state) { state.Hyokkaykset[HeroSlot] = QStringList{u"Normaali"_s, u"Charge"_s}; });
+    EditState(f.campaign, [](GameState &state) { state.Hyokkaykset[HeroSlot] = QStringList{u"Normaali"_s, u"Charge"_s}; });
     f.Enemies({1}, 1000, 1);
     f.Begin();
     f.Attack(u"charge"_s, 1); // as the player typed it
     QCOMPARE(f.State().Viimeksi[HeroSlot], u"charge"_s);
     f.Attack(u"Normaali"_s, 1); // the wizard, ending his turn in attack mode
-    QCOMPARE(f.battle.CurrentFighter, quint8(HeroSlot));
-    QCOMPARE(f.battle.AttackBox.Text, u"charge"_s);
+    QCOMPARE(f.View().CurrentFighter, quint8(HeroSlot));
+    QCOMPARE(f.View().attackBox.Text, u"charge"_s);
     f.Attack(u"charge"_s, 1);
-    QCOMPARE(f.battle.CurrentFighter, quint8(4));
-    QVERIFY(f.battle.AttackMode); // the wizard starts as he ended
-    QCOMPARE(f.battle.AttackBox.Text, u"Normaali"_s);
+    QCOMPARE(f.View().CurrentFighter, quint8(4));
+    QVERIFY(f.View().attackMode); // the wizard starts as he ended
+    QCOMPARE(f.View().attackBox.Text, u"Normaali"_s);
 }
 
 void TestBattle::handEditedValuesNeverOverflow()
@@ -492,7 +507,7 @@ void TestBattle::handEditedValuesNeverOverflow()
     BattleFixture f;
     f.Hire(1, Fighter(Max, 65535, 0, u"Soturi"_s), {u"Kamikaze"_s});
     f.Hire(2, Fighter(-5, 5, 0, u"Soturi"_s)); // a negative life: no turn, never struck
-    f.campaign.Update([](GameState &state) {
+    EditState(f.campaign, [](GameState &state) {
         state.Heroes[1].Kokemus = Max - 10;
         state.Rahat = Max - 50;
     });
@@ -500,14 +515,74 @@ void TestBattle::handEditedValuesNeverOverflow()
     f.Begin();
     f.random.Queue(10, {0, 9}); // and a critical on top
     f.Attack(u"Kamikaze"_s, 1);
-    QCOMPARE(f.battle.Damage, Max);
-    QCOMPARE(f.battle.Enemies[1].Henki, 0);
+    QCOMPARE(f.View().Damage, Max);
+    QCOMPARE(f.View().Enemies[1].Henki, 0);
     QCOMPARE(f.State().Heroes[1].Kokemus, Max);
-    QCOMPARE(f.battle.CurrentFighter, quint8(HeroSlot)); // slot 2 was passed over
-    f.battle.Enemies[2].Henki = 1;
+    QCOMPARE(f.View().CurrentFighter, quint8(HeroSlot)); // slot 2 was passed over
+    MutableState(f.battle).Enemies[2].Henki = 1;
     f.Attack(u"Normaali"_s, 2);
     QCOMPARE(f.State().Rahat, Max);
     QCOMPARE(f.State().Heroes[2].Henki, -5);
+}
+
+void TestBattle::oneClickIsOneChange_data()
+{
+    QTest::addColumn<Step>("prepare");
+    QTest::addColumn<Step>("click");
+    QTest::addColumn<int>("changes"); // stateChanged signals the click sends
+    QTest::addColumn<int>("resets");
+    const Step oneOrc = [](BattleFixture &f) {
+        f.Enemies({1}, 1000, 1);
+        f.Begin();
+    };
+    const Step attack = [](BattleFixture &f) { f.Attack(u"Normaali"_s, 1); };
+    QTest::newRow("a blow: experience and the attack remembered") << oneOrc << attack << 1 << 0;
+    QTest::newRow("the winning blow: experience and all a victory brings home")
+        << Step([](BattleFixture &f) {
+               f.Enemies({1}, 5, 1);
+               f.Begin();
+           })
+        << attack << 1 << 0;
+    QTest::newRow("a blow that wins the battle and loses the game")
+        << Step([](BattleFixture &f) {
+               EditState(f.campaign, [](GameState &state) {
+                   state.Heroes[HeroSlot].Henki = 15;
+                   state.Hyokkaykset[HeroSlot] = QStringList{u"Berserk"_s};
+               });
+               f.Enemies({1}, 5, 1);
+               f.Begin();
+           })
+        << Step([](BattleFixture &f) { f.Attack(u"Berserk"_s, 1); }) << 1 << 1;
+    QTest::newRow("a defence changes nothing at home")
+        << oneOrc << Step([](BattleFixture &f) { f.battle.KilpiKuvaClick(); }) << 0 << 0;
+    QTest::newRow("the sword off") << oneOrc << Step([](BattleFixture &f) { f.battle.MiekkaKuvaClick(); }) << 0 << 0;
+    QTest::newRow("a spell on seven enemies, and the wizard's mode remembered")
+        << Step([](BattleFixture &f) {
+               f.Hire(4, Fighter(20, 5, 2, u"Velho"_s));
+               EditState(f.campaign, [](GameState &state) { state.Taiat[4] = QStringList{u"Meteoriitti"_s}; });
+               f.Enemies({1, 2, 3, 4, 5, 6, 7}, 1000, 1);
+               f.Begin();
+               f.PassTurnsUntil(4);
+               f.ChooseSpell(u"Meteoriitti"_s);
+           })
+        << Step([](BattleFixture &f) { f.battle.EnemyClick(1); }) << 1 << 0;
+}
+
+void TestBattle::oneClickIsOneChange()
+{
+    QFETCH(Step, prepare);
+    QFETCH(Step, click);
+    QFETCH(int, changes);
+    QFETCH(int, resets);
+    BattleFixture f;
+    prepare(f);
+    const GameState before = f.State();
+    QSignalSpy changed(&f.campaign, &Campaign::stateChanged);
+    QSignalSpy reset(&f.campaign, &Campaign::gameReset);
+    click(f);
+    QCOMPARE(changed.count(), changes);
+    QCOMPARE(reset.count(), resets);
+    QCOMPARE(f.State() == before, changes == 0);
 }
 
 QTEST_GUILESS_MAIN(TestBattle)

@@ -18,7 +18,7 @@ void CastersAgainst(BattleFixture &f, const QList<int> &enemies)
 {
     f.Hire(4, Fighter(20, 5, 2, u"Velho"_s));
     f.Hire(6, Fighter(100, 3, 2, u"Parantaja"_s));
-    f.campaign.Update([](GameState &state) {
+    EditState(f.campaign, [](GameState &state) {
         state.Taiat[4] = QStringList{u"Tulipallo"_s, u"Lieskat"_s, u"Meteoriitti"_s, u"Jäänuoli"_s};
         state.Taiat[6] = QStringList{u"Parannus"_s, u"Suurempi Parannus"_s, u"Mielen Kilpi"_s, u"Sumu"_s};
     });
@@ -88,7 +88,7 @@ void TestBattleItems::potions()
     QFETCH(QStringList, left);
     QFETCH(bool, turnPassed);
     BattleFixture f;
-    f.campaign.Update([ring](GameState &state) {
+    EditState(f.campaign, [ring](GameState &state) {
         state.Heroes[HeroSlot].Henki = ring ? 45 : 30;
         state.Heroes[HeroSlot].MaxHenki = 50;
         state.Tavarat = QStringList{u"Parannuspullo"_s, u"Iso parannuspullo"_s, u"Parannuspullo"_s, u"Faradin kilpi"_s};
@@ -101,15 +101,15 @@ void TestBattleItems::potions()
         left.append(u"Faradin sormus"_s);
     f.EnemiesIdle();
     f.UseItem(item);
-    const Unit4::TGameCharacter &hero = f.battle.Fighters[HeroSlot];
+    const Unit4::TGameCharacter &hero = f.View().Fighters[HeroSlot];
     QCOMPARE(hero.Henki, henki);
     QCOMPARE(hero.Voima, quint16(voima));
     QCOMPARE(hero.Suojaus, quint16(suojaus)); // 8, and 2 for the shield carried
-    QCOMPARE(f.battle.ItemBox.Items, left);
-    QCOMPARE(f.battle.ItemBox.Text, u"(Valitse tavara)"_s);
+    QCOMPARE(f.View().itemBox.Items, left);
+    QCOMPARE(f.View().itemBox.Text, u"(Valitse tavara)"_s);
     QCOMPARE(f.random.AllDrawn(), turnPassed); // the enemies acted only if the turn passed
     if (turnPassed)
-        QVERIFY2(f.battle.Label29.endsWith(u" käytetty."_s), qPrintable(f.battle.Label29));
+        QVERIFY2(f.View().Label29.endsWith(u" käytetty."_s), qPrintable(f.View().Label29));
 }
 
 void TestBattleItems::damagingSpellTargets_data()
@@ -140,19 +140,19 @@ void TestBattleItems::damagingSpellTargets()
     CastersAgainst(f, {1, 2, 3, 4, 5, 6, 7});
     f.Begin();
     for (int slot : fallen)
-        f.battle.Enemies[slot].Henki = 0;
+        MutableState(f.battle).Enemies[slot].Henki = 0;
     f.PassTurnsUntil(4);
     f.ChooseSpell(spell);
-    QCOMPARE(f.battle.Label29, u"Keneen haluat käyttää taian?"_s);
+    QCOMPARE(f.View().Label29, u"Keneen haluat käyttää taian?"_s);
     QCOMPARE(f.State().ViimeksiTaika[4], spell);
     f.battle.EnemyClick(clicked);
 
     const std::set<int> struck(hit.cbegin(), hit.cend());
     for (int slot = 1; slot <= SlotCount; ++slot)
         if (!fallen.contains(slot))
-            QCOMPARE(f.battle.Enemies[slot].Henki, struck.count(slot) ? 1000 - damage : 1000);
+            QCOMPARE(f.View().Enemies[slot].Henki, struck.count(slot) ? 1000 - damage : 1000);
     QCOMPARE(f.State().Heroes[4].Kokemus, 5 * int(hit.size())); // the wizard's strength per enemy hit
-    QCOMPARE(f.battle.CurrentFighter, quint8(6));                // the turn has passed
+    QCOMPARE(f.View().CurrentFighter, quint8(6));                // the turn has passed
 }
 
 void TestBattleItems::criticalDoublesTheRestOfTheSpell()
@@ -165,8 +165,8 @@ void TestBattleItems::criticalDoublesTheRestOfTheSpell()
     f.random.Queue(10, {0, 9}); // no failure; a critical on the first enemy
     f.battle.EnemyClick(2);
     for (int slot : {1, 2, 3})
-        QCOMPARE(f.battle.Enemies[slot].Henki, 1000 - 50);
-    QCOMPARE(f.battle.Label29, u"Teit 50 vahinkoa!"_s);
+        QCOMPARE(f.View().Enemies[slot].Henki, 1000 - 50);
+    QCOMPARE(f.View().Label29, u"Teit 50 vahinkoa!"_s);
 }
 
 void TestBattleItems::sumu_data()
@@ -194,18 +194,18 @@ void TestBattleItems::sumu()
     CastersAgainst(f, enemies);
     f.Begin();
     for (int slot : enemies)
-        f.battle.Enemies[slot].Voima = quint16(voima[slot - 1]);
+        MutableState(f.battle).Enemies[slot].Voima = quint16(voima[slot - 1]);
     if (fallen)
-        f.battle.Enemies[fallen].Henki = 0;
+        MutableState(f.battle).Enemies[fallen].Henki = 0;
     f.PassTurnsUntil(6);
     f.ChooseSpell(u"Sumu"_s);
     f.random.Queue(10, {0}); // it does not fail
     f.EnemiesIdle();
     f.battle.EnemyClick(1);
     for (int slot : enemies)
-        QCOMPARE(f.battle.Enemies[slot].Voima, quint16(after[slot - 1]));
-    QCOMPARE(f.battle.Label29, label);
-    QCOMPARE(f.battle.CurrentFighter, quint8(HeroSlot)); // the healer's turn ended
+        QCOMPARE(f.View().Enemies[slot].Voima, quint16(after[slot - 1]));
+    QCOMPARE(f.View().Label29, label);
+    QCOMPARE(f.View().CurrentFighter, quint8(HeroSlot)); // the healer's turn ended
     QVERIFY(f.random.AllDrawn());
 }
 
@@ -213,21 +213,21 @@ void TestBattleItems::ownSideSpells()
 {
     BattleFixture f;
     CastersAgainst(f, {1});
-    f.campaign.Update([](GameState &state) { state.Heroes[HeroSlot].Henki = 60; });
+    EditState(f.campaign, [](GameState &state) { state.Heroes[HeroSlot].Henki = 60; });
     f.Begin();
     f.PassTurnsUntil(6);
 
     f.ChooseSpell(u"Parannus"_s);
     f.battle.EnemyClick(1); // a healing spell is for the own side
-    QCOMPARE(f.battle.Label29, u"Valitsemasi taika kuuluu käyttää omiin sotilaisiisi!"_s);
-    QCOMPARE(f.battle.CurrentFighter, quint8(6));
+    QCOMPARE(f.View().Label29, u"Valitsemasi taika kuuluu käyttää omiin sotilaisiisi!"_s);
+    QCOMPARE(f.View().CurrentFighter, quint8(6));
 
     f.ChooseSpell(u"Suurempi Parannus"_s);
     f.EnemiesIdle();
     f.battle.Image1Click(HeroSlot);
-    QCOMPARE(f.battle.Fighters[HeroSlot].Henki, 70); // 60 + 20, cut to the maximum
-    QCOMPARE(f.battle.Label29, u"Sankari: Henki 70/70, Tyyppi: Sankari, Voima: 10"_s);
-    QCOMPARE(f.battle.Label30, u"Kokemus: 0/220, Suojaus: 8"_s);
+    QCOMPARE(f.View().Fighters[HeroSlot].Henki, 70); // 60 + 20, cut to the maximum
+    QCOMPARE(f.View().Label29, u"Sankari: Henki 70/70, Tyyppi: Sankari, Voima: 10"_s);
+    QCOMPARE(f.View().Label30, u"Kokemus: 0/220, Suojaus: 8"_s);
 
     f.PassTurnsUntil(6);
     f.ChooseSpell(u"Mielen Kilpi"_s);
@@ -236,7 +236,7 @@ void TestBattleItems::ownSideSpells()
     f.PassTurnsUntil(6);
     f.ChooseSpell(u"Mielen Kilpi"_s);
     f.battle.Image1Click(4);
-    QCOMPARE(f.battle.Fighters[4].Suojaus, quint16(2 + 5 + 5)); // it lasts, and it stacks
+    QCOMPARE(f.View().Fighters[4].Suojaus, quint16(2 + 5 + 5)); // it lasts, and it stacks
 }
 
 void TestBattleItems::healingRaisesTheFallen()
@@ -244,17 +244,17 @@ void TestBattleItems::healingRaisesTheFallen()
     BattleFixture f;
     CastersAgainst(f, {1});
     f.Hire(1, Fighter(50, 5, 0, u"Soturi"_s));
-    f.campaign.Update([](GameState &state) { state.Heroes[1].Henki = 5; });
+    EditState(f.campaign, [](GameState &state) { state.Heroes[1].Henki = 5; });
     f.Begin();
     f.PassTurnsUntil(6);
     f.battle.KilpiKuvaClick(); // the orc fells the warrior
-    QCOMPARE(f.battle.Fighters[1].Henki, 0);
+    QCOMPARE(f.View().Fighters[1].Henki, 0);
     f.PassTurnsUntil(6);
     f.ChooseSpell(u"Parannus"_s);
     f.EnemiesIdle();
     f.battle.Image1Click(1);
-    QCOMPARE(f.battle.Fighters[1].Henki, 10);
-    QCOMPARE(f.battle.CurrentFighter, quint8(1)); // and he acts again at once in the new cycle
+    QCOMPARE(f.View().Fighters[1].Henki, 10);
+    QCOMPARE(f.View().CurrentFighter, quint8(1)); // and he acts again at once in the new cycle
 }
 
 void TestBattleItems::refusals_data()
@@ -295,19 +295,19 @@ void TestBattleItems::refusals()
     BattleFixture f;
     CastersAgainst(f, {1, 2});
     f.Begin();
-    f.battle.Enemies[2].Henki = 0;
+    MutableState(f.battle).Enemies[2].Henki = 0;
     f.PassTurnsUntil(4);
-    const Unit4::TGameCharacter before = f.battle.Enemies[1];
-    f.battle.Label29.clear();
+    const Unit4::TGameCharacter before = f.View().Enemies[1];
+    MutableState(f.battle).Label29.clear();
     action(f);
     QCOMPARE(f.output.messages, message.isEmpty() ? QStringList() : QStringList{message});
-    QCOMPARE(f.battle.Label29, line);
-    QCOMPARE(f.battle.CurrentFighter, quint8(turnPassed ? 6 : 4));
-    QCOMPARE(f.battle.Enemies[1].Henki, before.Henki); // nothing hit
+    QCOMPARE(f.View().Label29, line);
+    QCOMPARE(f.View().CurrentFighter, quint8(turnPassed ? 6 : 4));
+    QCOMPARE(f.View().Enemies[1].Henki, before.Henki); // nothing hit
     if (!turnPassed && line.isEmpty()) {
         // Refused before anything changed: still ready to attack, nothing pending or remembered.
-        QVERIFY(f.battle.AttackMode);
-        QVERIFY(f.battle.PendingSpell.isEmpty());
+        QVERIFY(f.View().attackMode);
+        QVERIFY(f.View().PendingSpell.isEmpty());
         QVERIFY(f.State().ViimeksiTaika[4].isEmpty());
     }
 }
@@ -319,25 +319,25 @@ void TestBattleItems::theSpellCastIsTheOneChosen()
     f.Begin();
     f.PassTurnsUntil(4);
     f.ChooseSpell(u"Tulipallo"_s);
-    f.battle.SpellBox.Text = u"Parannus"_s; // picked after the flask, never confirmed
+    f.battle.ComboBox2Change(u"Parannus"_s); // picked after the flask, never confirmed
     f.battle.EnemyClick(1);
-    QCOMPARE(f.battle.Enemies[1].Henki, 1000 - 20);
+    QCOMPARE(f.View().Enemies[1].Henki, 1000 - 20);
 }
 
 void TestBattleItems::nothingPendingShowsTheEnemy()
 {
     BattleFixture f;
     CastersAgainst(f, {1});
-    f.campaign.Update([](GameState &state) { state.ViimeksiH[6] = false; });
+    EditState(f.campaign, [](GameState &state) { state.ViimeksiH[6] = false; });
     f.Begin();
     f.PassTurnsUntil(4);
     f.ChooseSpell(u"Tulipallo"_s);
     f.battle.EnemyClick(1); // the wizard's spell; the healer's turn begins without attack mode
-    QCOMPARE(f.battle.CurrentFighter, quint8(6));
-    QVERIFY(f.battle.PendingSpell.isEmpty());
+    QCOMPARE(f.View().CurrentFighter, quint8(6));
+    QVERIFY(f.View().PendingSpell.isEmpty());
     f.battle.EnemyClick(1);
-    QCOMPARE(f.battle.Label29, u"Henki: 980/1000,Tyyppi: Örkki, Voima: 10"_s);
-    QCOMPARE(f.battle.CurrentFighter, quint8(6));
+    QCOMPARE(f.View().Label29, u"Henki: 980/1000,Tyyppi: Örkki, Voima: 10"_s);
+    QCOMPARE(f.View().CurrentFighter, quint8(6));
 }
 
 void TestBattleItems::inventoryAfterTheBattle_data()
@@ -351,7 +351,7 @@ void TestBattleItems::inventoryAfterTheBattle()
 {
     QFETCH(bool, won);
     BattleFixture f;
-    f.campaign.Update([won](GameState &state) {
+    EditState(f.campaign, [won](GameState &state) {
         state.Tavarat = QStringList{u"Parannuspullo"_s, u"Voimapullo"_s};
         state.Heroes[HeroSlot].Henki = won ? 70 : 1;
     });
@@ -360,7 +360,7 @@ void TestBattleItems::inventoryAfterTheBattle()
     f.UseItem(u"Voimapullo"_s); // the orc strikes back, and may fell the hero
     if (won)
         f.Attack(u"Normaali"_s, 1);
-    QVERIFY(f.battle.BattleOver);
+    QVERIFY(f.View().BattleOver);
     QCOMPARE(f.State().Tavarat, won ? QStringList{u"Parannuspullo"_s} : QStringList());
 }
 

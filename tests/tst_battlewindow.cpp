@@ -15,6 +15,12 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+// Lets a test close the battle window once it has seen what it came for.
+struct BattleWindowTestAccess
+{
+    static void EndBattle() { MutableState(Form4->m_battle).BattleOver = true; }
+};
+
 namespace {
 
 // Where the sword, the shield, the bag and the flask stand, in this order.
@@ -100,7 +106,7 @@ void TestBattleWindow::noHeroNoBattle()
     QFETCH(bool, newGame);
     if (newGame) {
         NewGameWithoutHints(campaign());
-        campaign().Update([](GameState &state) { state.Heroes[HeroSlot].Henki = 0; });
+        EditState(campaign(), [](GameState &state) { state.Heroes[HeroSlot].Henki = 0; });
     }
     bool boardStayedOpen = false;
     m_fixture->game.host.ExpectModal([&](TModalForm &) {
@@ -187,11 +193,11 @@ void TestBattleWindow::hintsComeBeforeTheFirstTurn()
 void TestBattleWindow::itemsAndSpellsThroughTheWindow()
 {
     NewGameWithoutHints(campaign());
-    campaign().Update([](GameState &state) {
+    EditState(campaign(), [](GameState &state) {
         state.Heroes[HeroSlot].Henki = 50;
         state.Tavarat = QStringList{u"Parannuspullo"_s};
         TGameCharacter &wizard = state.Heroes[4];
-        wizard = TGameCharacter{20, 20, 0, 5, 0, 2, 5, {}, {}};
+        wizard = TGameCharacter{{20, 20, 5, 0, 2, 5}, 0};
         wizard.SetTyyppi(u"Velho"_s);
         state.Occupied[4] = true;
         state.Taiat[4] = QStringList{u"Tulipallo"_s};
@@ -204,7 +210,7 @@ void TestBattleWindow::itemsAndSpellsThroughTheWindow()
         QVERIFY(Form4->ComboBox1->Items().isEmpty());
         QCOMPARE(Form4->ComboBox1->Text(), u"(Valitse tavara)"_s);
 
-        QCOMPARE(Form4->Engine().CurrentFighter, quint8(4));
+        QCOMPARE(Form4->Engine().View().CurrentFighter, quint8(4));
         QVERIFY(Form4->TaikaKuva->isVisible() && Form4->ComboBox2->isVisible());
         QCOMPARE(Form4->TaikaKuva->x(), 320 + 40);
         Form4->ComboBox2->setCurrentIndex(0);
@@ -216,7 +222,7 @@ void TestBattleWindow::itemsAndSpellsThroughTheWindow()
 
         QTest::mouseClick(Form4->Image[4], Qt::LeftButton);
         QCOMPARE(Form4->Label29->text(), u"Velho: Henki 20/20, Tyyppi: Velho, Voima: 5"_s);
-        Form4->Engine().BattleOver = true;
+        BattleWindowTestAccess::EndBattle();
     });
     QCOMPARE(campaign().State().ViimeksiTaika[4], u"Tulipallo"_s);
 }
@@ -240,7 +246,7 @@ void TestBattleWindow::musicOfABattle()
     Quest(u"Label2"_s, [&] {
         playingInBattle = campaign().Music().TrackFile();
         QVERIFY(m_fixture->game.player->playing);
-        Form4->Engine().BattleOver = true; // as a victory would
+        BattleWindowTestAccess::EndBattle(); // as a victory would
     });
     QCOMPARE(playingInBattle, battle);
     QCOMPARE(campaign().Music().TrackFile(), town); // again from its beginning
@@ -260,7 +266,7 @@ void TestBattleWindow::unplayableTrackWaitsForTheSetUp()
     campaign().Music().PlayTrack(battle); // the player is made; from now on every track fails
     m_fixture->game.player->unplayable = true;
     int turn = 0;
-    Quest(u"Label2"_s, [&] { turn = Form4->Engine().CurrentFighter; });
+    Quest(u"Label2"_s, [&] { turn = Form4->Engine().View().CurrentFighter; });
     QCOMPARE(turn, HeroSlot); // the set-up ran on to the first turn
     QCoreApplication::processEvents();
     QCOMPARE(m_fixture->game.host.messages.filter(battle).size(), 1);

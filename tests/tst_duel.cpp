@@ -48,18 +48,14 @@ void TestDuel::turnsPassOverTheFallen()
     DuelFixture f;
     for (int number : standing)
         f.Put(number, 50);
-    f.duel.StartDuel();
-    QList<int> seen{f.duel.CurrentFighter};
+    f.Start();
+    QList<int> seen{f.View().CurrentFighter};
     while (seen.size() < turns.size()) {
         f.duel.KilpiKuvaClick();
-        seen.append(f.duel.CurrentFighter);
+        seen.append(f.View().CurrentFighter);
     }
     QCOMPARE(seen, turns);
     QVERIFY(f.output.messages.isEmpty());
-    // The icons follow the acting fighter: under his column, in his player's row.
-    const int last = turns.last();
-    QCOMPARE(f.duel.Panel2Left, 40 + 104 * (SlotOfNumber(last) - 1));
-    QCOMPARE(f.duel.Panel2Top, last <= 7 ? 96 : 384);
 }
 
 void TestDuel::turnStartsInTheFightersMode_data()
@@ -88,18 +84,18 @@ void TestDuel::turnStartsInTheFightersMode()
     // A caster of the other player ended his turn with a spell just before.
     const int before = number <= 7 ? 11 : 4;
     f.Put(before, 50, 10, 0, u"Velho"_s);
-    f.duel.Side(Duel::PlayerOf(before)).WeaponLast[4] = false;
+    f.Side(Duel::PlayerOf(before)).WeaponLast[4] = false;
     f.Put(number, 50, 10, 0, tyyppi);
-    f.duel.Side(Duel::PlayerOf(number)).WeaponLast[SlotOfNumber(number)] = weaponLast;
-    f.duel.StartDuel();
+    f.Side(Duel::PlayerOf(number)).WeaponLast[SlotOfNumber(number)] = weaponLast;
+    f.Start();
     f.PassTurnsUntil(before);
-    f.duel.Mode = DuelMode::Spell;
+    f.Choose(DuelMode::Spell);
     f.duel.KilpiKuvaClick();
-    QCOMPARE(f.duel.CurrentFighter, number);
-    QCOMPARE(f.duel.Mode, mode);
-    QCOMPARE(f.duel.SpellIconShown, spellIcon);
+    QCOMPARE(f.View().CurrentFighter, number);
+    QCOMPARE(f.View().mode, mode);
+    QCOMPARE(f.View().spellIconShown, spellIcon);
     // The turn that ended in spell mode is remembered for the caster's next turn.
-    QCOMPARE(f.duel.Side(Duel::PlayerOf(before)).WeaponLast[4], false);
+    QCOMPARE(f.View().Side(Duel::PlayerOf(before)).WeaponLast[4], false);
 }
 
 void TestDuel::iconsSwitchTheModes()
@@ -107,10 +103,10 @@ void TestDuel::iconsSwitchTheModes()
     DuelFixture f;
     f.Put(4, 50, 10, 0, u"Velho"_s);
     f.Put(8, 50);
-    f.duel.Player1.WeaponLast[4] = true;
-    f.duel.StartDuel();
-    QCOMPARE(f.duel.CurrentFighter, 4);
-    QCOMPARE(f.duel.Mode, DuelMode::Attack);
+    f.Side(1).WeaponLast[4] = true;
+    f.Start();
+    QCOMPARE(f.View().CurrentFighter, 4);
+    QCOMPARE(f.View().mode, DuelMode::Attack);
     const std::array<std::pair<void (Duel::*)(), DuelMode>, 4> clicks{{
         {&Duel::TaikaKuvaClick, DuelMode::Spell},
         {&Duel::TaikaKuvaClick, DuelMode::Neither},
@@ -119,7 +115,7 @@ void TestDuel::iconsSwitchTheModes()
     }};
     for (const auto &[click, mode] : clicks) {
         (f.duel.*click)();
-        QCOMPARE(f.duel.Mode, mode);
+        QCOMPARE(f.View().mode, mode);
     }
     // The pictures' roles follow the mode and the acting side.
     QCOMPARE(f.duel.RoleOf(8), PictureRole::Properties);
@@ -140,17 +136,17 @@ void TestDuel::lookingCostsNoTurn()
     soturi.Nimi = u"Soturi"_s;
     f.Put(2, 50);
     f.Put(9, 50);
-    f.duel.StartDuel();
-    f.duel.Fighter(2).Henki = 0; // fell in this duel: his picture stays
+    f.Start();
+    MutableState(f.duel).Fighter(2).Henki = 0; // fell in this duel: his picture stays
     f.duel.ImageClick(1);
-    QCOMPARE(f.duel.MessageLine1, u"Soturi: LVL 2 Soturi, 45/60HP, Voima 12, Suojaus 8"_s);
+    QCOMPARE(f.View().MessageLine1, u"Soturi: LVL 2 Soturi, 45/60HP, Voima 12, Suojaus 8"_s);
     f.duel.ImageClick(2);
-    QCOMPARE(f.duel.MessageLine2, u"F2: LVL 1 Soturi, 0/50HP, Voima 10, Suojaus 0"_s);
-    QCOMPARE(f.duel.CurrentFighter, 1);
+    QCOMPARE(f.View().MessageLine2, u"F2: LVL 1 Soturi, 0/50HP, Voima 10, Suojaus 0"_s);
+    QCOMPARE(f.View().CurrentFighter, 1);
     // An absent fighter has no picture to click.
     f.duel.ImageClick(3);
-    QCOMPARE(f.duel.MessageHistory.size(), 2);
-    QCOMPARE(f.duel.CurrentFighter, 1);
+    QCOMPARE(f.View().MessageHistory.size(), 2);
+    QCOMPARE(f.View().CurrentFighter, 1);
 }
 
 void TestDuel::historyKeepsFortyNineLines()
@@ -158,16 +154,16 @@ void TestDuel::historyKeepsFortyNineLines()
     DuelFixture f;
     f.Put(1, 50);
     f.Put(8, 50);
-    f.duel.StartDuel();
+    f.Start();
     for (int line = 1; line <= 49; ++line)
         f.duel.ImageClick(1);
-    QCOMPARE(f.duel.MessageHistory.size(), 49);
-    f.duel.Fighter(1).Voima = 11; // tells the 50th line from the others
+    QCOMPARE(f.View().MessageHistory.size(), 49);
+    MutableState(f.duel).Fighter(1).Voima = 11; // tells the 50th line from the others
     f.duel.ImageClick(1);
-    QCOMPARE(f.duel.MessageHistory.size(), 45);
-    QCOMPARE(f.duel.HistoryPosition, 44);
-    QCOMPARE(f.duel.MessageLine1, u"F1: LVL 1 Soturi, 50/50HP, Voima 10, Suojaus 0"_s);
-    QCOMPARE(f.duel.MessageLine2, u"F1: LVL 1 Soturi, 50/50HP, Voima 11, Suojaus 0"_s);
+    QCOMPARE(f.View().MessageHistory.size(), 45);
+    QCOMPARE(f.View().historyPosition, 44);
+    QCOMPARE(f.View().MessageLine1, u"F1: LVL 1 Soturi, 50/50HP, Voima 10, Suojaus 0"_s);
+    QCOMPARE(f.View().MessageLine2, u"F1: LVL 1 Soturi, 50/50HP, Voima 11, Suojaus 0"_s);
 }
 
 void TestDuel::spinButtonStaysWithinTheHistory()
@@ -175,28 +171,28 @@ void TestDuel::spinButtonStaysWithinTheHistory()
     DuelFixture f;
     f.Put(1, 50);
     f.Put(8, 50);
-    f.duel.StartDuel();
+    f.Start();
     f.duel.SpinButton1UpClick();
     f.duel.SpinButton1DownClick();
-    QCOMPARE(f.duel.MessageLine1, QString());
+    QCOMPARE(f.View().MessageLine1, QString());
     f.duel.KilpiKuvaClick(); // one line: "F1 puolustautuu..."
     f.duel.SpinButton1UpClick();
-    QCOMPARE(f.duel.HistoryPosition, 0);
-    QCOMPARE(f.duel.MessageLine1, u"F1 puolustautuu ja saa +2 suojausta!"_s);
-    QCOMPARE(f.duel.MessageLine2, QString());
+    QCOMPARE(f.View().historyPosition, 0);
+    QCOMPARE(f.View().MessageLine1, u"F1 puolustautuu ja saa +2 suojausta!"_s);
+    QCOMPARE(f.View().MessageLine2, QString());
     for (int turn = 0; turn < 3; ++turn)
         f.duel.KilpiKuvaClick(); // F8, F1, F8
-    QCOMPARE(f.duel.HistoryPosition, 3);
+    QCOMPARE(f.View().historyPosition, 3);
     f.duel.SpinButton1DownClick(); // at the newest lines already
-    QCOMPARE(f.duel.HistoryPosition, 3);
+    QCOMPARE(f.View().historyPosition, 3);
     for (int click = 0; click < 5; ++click)
         f.duel.SpinButton1UpClick();
-    QCOMPARE(f.duel.HistoryPosition, 1);
-    QCOMPARE(f.duel.MessageLine1, u"F1 puolustautuu ja saa +2 suojausta!"_s);
-    QCOMPARE(f.duel.MessageLine2, u"F8 puolustautuu ja saa +2 suojausta!"_s);
+    QCOMPARE(f.View().historyPosition, 1);
+    QCOMPARE(f.View().MessageLine1, u"F1 puolustautuu ja saa +2 suojausta!"_s);
+    QCOMPARE(f.View().MessageLine2, u"F8 puolustautuu ja saa +2 suojausta!"_s);
     f.duel.SpinButton1DownClick();
-    QCOMPARE(f.duel.HistoryPosition, 2);
-    QCOMPARE(f.duel.MessageLine1, u"F8 puolustautuu ja saa +2 suojausta!"_s);
+    QCOMPARE(f.View().historyPosition, 2);
+    QCOMPARE(f.View().MessageLine1, u"F8 puolustautuu ja saa +2 suojausta!"_s);
 }
 
 void TestDuel::duelEnds_data()
@@ -224,11 +220,11 @@ void TestDuel::duelEnds()
     const int target = attacker <= 7 ? 8 : 1;
     f.Put(attacker, attackerHenki, 10, 0, {}, {u"Normaali"_s, u"Heavy Hit"_s});
     f.Put(target, 5);
-    f.duel.StartDuel();
+    f.Start();
     f.PassTurnsUntil(attacker);
     f.random.Queue(10, {0, 5}); // no critical; a hit
     f.Attack(target, attack);
-    QVERIFY(f.duel.DuelOver);
+    QVERIFY(f.View().DuelOver);
     QCOMPARE(f.output.messages, QStringList{message});
     QCOMPARE(f.output.closeRequests, 1);
     // Nobody is set up to act once the duel is over, and no click counts.
@@ -241,9 +237,9 @@ void TestDuel::sideWithNobodyEndsTheDuelAtOnce()
     DuelFixture f;
     f.Put(9, 50);
     f.Put(2, -5); // a hand-edited negative life counts as fallen
-    f.duel.StartDuel();
-    QCOMPARE(f.duel.Fighter(2).Henki, 0);
-    QVERIFY(!f.duel.PictureShown[2]);
+    f.Start();
+    QCOMPARE(f.View().Fighter(2).Henki, 0);
+    QVERIFY(!f.View().pictureShown[2]);
     QCOMPARE(f.output.messages, QStringList{u"Taistelu on ohi! Ville voitti tämän taistelun taistelun!"_s});
     QCOMPARE(f.output.closeRequests, 1);
     QCOMPARE(f.random.reseeded, 1);
@@ -255,21 +251,21 @@ void TestDuel::secondDuelStartsClean()
     f.Put(4, 50, 10, 0, u"Velho"_s);
     f.Spells(4, {u"Mielen Kilpi"_s});
     f.Put(8, 50);
-    f.duel.StartDuel();
+    f.Start();
     f.Cast(4, u"Mielen Kilpi"_s);
     f.duel.KilpiKuvaClick(); // F8 defends
-    QVERIFY(!f.duel.Player2.Effects.isEmpty());
-    QVERIFY(f.duel.Player1.MindShieldOn[4]);
-    f.duel.StartDuel();
-    QVERIFY(f.duel.MessageHistory.isEmpty());
-    QCOMPARE(f.duel.MessageLine1, QString());
-    QCOMPARE(f.duel.MessageLine2, QString());
-    QCOMPARE(f.duel.HistoryPosition, 0);
-    QVERIFY(f.duel.Player1.Effects.isEmpty());
-    QVERIFY(f.duel.Player2.Effects.isEmpty());
-    QVERIFY(!f.duel.Player1.MindShieldOn[4]);
-    QCOMPARE(f.duel.Player1.MindShieldTurns[4], 0);
-    QCOMPARE(f.duel.CurrentFighter, 4);
+    QVERIFY(!f.View().Player2.Effects.isEmpty());
+    QVERIFY(f.View().Player1.MindShieldOn[4]);
+    f.Start();
+    QVERIFY(f.View().MessageHistory.isEmpty());
+    QCOMPARE(f.View().MessageLine1, QString());
+    QCOMPARE(f.View().MessageLine2, QString());
+    QCOMPARE(f.View().historyPosition, 0);
+    QVERIFY(f.View().Player1.Effects.isEmpty());
+    QVERIFY(f.View().Player2.Effects.isEmpty());
+    QVERIFY(!f.View().Player1.MindShieldOn[4]);
+    QCOMPARE(f.View().Player1.MindShieldTurns[4], 0);
+    QCOMPARE(f.View().CurrentFighter, 4);
     QCOMPARE(f.random.reseeded, 2);
 }
 

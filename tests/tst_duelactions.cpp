@@ -95,18 +95,18 @@ void TestDuelActions::weaponAttacks()
     for (const Standing &other : c.others)
         f.Put(other.number, other.henki, 10, other.suojaus);
     f.Put(c.attacker, c.henki, 10, 0, c.tyyppi, {u"Normaali"_s, c.attack});
-    f.duel.StartDuel();
+    f.Start();
     f.Acting(c.attacker);
     f.random.asked.clear();
     for (int draw : c.draws)
         f.random.Queue(10, {draw});
     f.Attack(c.target, c.attack);
     for (const Standing &after : c.expected)
-        QCOMPARE(f.duel.Fighter(after.number).Henki, after.henki);
+        QCOMPARE(f.View().Fighter(after.number).Henki, after.henki);
     QCOMPARE(f.random.asked.size(), c.draws.size());
     QVERIFY(f.output.messages.isEmpty());
     // The turn ends once, whatever the extra targets.
-    QCOMPARE(f.duel.PreviousFighter, c.attacker);
+    QCOMPARE(f.View().PreviousFighter, c.attacker);
 }
 
 void TestDuelActions::criticalsMultiplyByTheirCount()
@@ -116,13 +116,13 @@ void TestDuelActions::criticalsMultiplyByTheirCount()
     f.Spells(4, {u"Meteoriitti"_s});
     for (int number = 8; number <= 14; ++number)
         f.Put(number, 100);
-    f.duel.StartDuel();
+    f.Start();
     f.random.Queue(10, {9, 5, 5, 9, 5, 0, 0, 0, 0, 0});
     f.Cast(9, u"Meteoriitti"_s);
-    QCOMPARE(f.duel.Fighter(9).Henki, 75); // the first critical multiplies by 1
-    QCOMPARE(f.duel.Fighter(8).Henki, 50); // the second by 2
-    QCOMPARE(f.duel.Fighter(10).Henki, 75);
-    QCOMPARE(f.duel.MessageHistory,
+    QCOMPARE(f.View().Fighter(9).Henki, 75); // the first critical multiplies by 1
+    QCOMPARE(f.View().Fighter(8).Henki, 50); // the second by 2
+    QCOMPARE(f.View().Fighter(10).Henki, 75);
+    QCOMPARE(f.View().MessageHistory,
              (QStringList{u"Critical Hit!!!"_s, u"F9 menetti 25 HP:tä!"_s, u"Critical Hit!!!"_s,
                           u"F8 menetti 50 HP:tä!"_s, u"F10 menetti 25 HP:tä!"_s,
                           u"Taika epäonnistui! Ei vahinkoa!"_s, u"Taika epäonnistui! Ei vahinkoa!"_s,
@@ -132,10 +132,10 @@ void TestDuelActions::criticalsMultiplyByTheirCount()
     DuelFixture g;
     g.Put(1, 50);
     g.Put(8, 50);
-    g.duel.StartDuel();
+    g.Start();
     g.random.Queue(10, {9, 0});
     g.Attack(8, u"Normaali"_s);
-    QCOMPARE(g.duel.MessageHistory, (QStringList{u"Critical Hit!!!"_s, u"Ohi, ei vahinkoa!"_s}));
+    QCOMPARE(g.View().MessageHistory, (QStringList{u"Critical Hit!!!"_s, u"Ohi, ei vahinkoa!"_s}));
 }
 
 void TestDuelActions::spellInOtherLetterCaseDealsNothing()
@@ -145,12 +145,12 @@ void TestDuelActions::spellInOtherLetterCaseDealsNothing()
     f.Spells(4, {u"Tulipallo"_s});
     f.Put(8, 50);
     f.Put(9, 50);
-    f.duel.StartDuel();
+    f.Start();
     f.random.Queue(10, {0, 5, 5, 0});
     f.Cast(8, u"tulipallo"_s);
-    QCOMPARE(f.duel.Fighter(8).Henki, 50);
-    QCOMPARE(f.duel.MessageHistory, QStringList{u"F8 menetti 0 HP:tä!"_s});
-    QCOMPARE(f.duel.PreviousFighter, 4);
+    QCOMPARE(f.View().Fighter(8).Henki, 50);
+    QCOMPARE(f.View().MessageHistory, QStringList{u"F8 menetti 0 HP:tä!"_s});
+    QCOMPARE(f.View().PreviousFighter, 4);
 }
 
 void TestDuelActions::poisonWeakensEvenOnAMissAndWearsOff()
@@ -160,14 +160,14 @@ void TestDuelActions::poisonWeakensEvenOnAMissAndWearsOff()
     f.Put(8, 50, 12);
     f.Put(9, 50, 10);
     f.Put(10, 0, 20); // nobody standing there, but a strength to lose all the same
-    f.duel.StartDuel();
+    f.Start();
     f.random.Queue(10, {0, 0});
     f.Attack(8, u"Poison Cloud-Arrow"_s);
-    QCOMPARE(f.duel.MessageHistory, QStringList{u"Ohi, ei vahinkoa!"_s});
+    QCOMPARE(f.View().MessageHistory, QStringList{u"Ohi, ei vahinkoa!"_s});
     // The turn has passed to player 2: his first point is back already.
-    QCOMPARE(f.duel.CurrentFighter, 8);
+    QCOMPARE(f.View().CurrentFighter, 8);
     const auto voima = [&f] {
-        return QList<int>{f.duel.Fighter(8).Voima, f.duel.Fighter(9).Voima, f.duel.Fighter(10).Voima};
+        return QList<int>{f.View().Fighter(8).Voima, f.View().Fighter(9).Voima, f.View().Fighter(10).Voima};
     };
     QCOMPARE(voima(), (QList<int>{11, 10, 19}));
     f.PassTurnsUntil(5);
@@ -177,7 +177,7 @@ void TestDuelActions::poisonWeakensEvenOnAMissAndWearsOff()
     f.PassTurnsUntil(5);
     f.PassTurnsUntil(8);
     QCOMPARE(voima(), (QList<int>{12, 10, 20}));
-    QVERIFY(f.duel.Player2.Effects.size() <= 2); // only the defences of this round wait
+    QVERIFY(f.View().Player2.Effects.size() <= 2); // only the defences of this round wait
 }
 
 void TestDuelActions::sumuIsTheHealersWholeTurn()
@@ -189,18 +189,18 @@ void TestDuelActions::sumuIsTheHealersWholeTurn()
     f.Put(9, 50, 8);
     f.Put(10, 50, 20);
     f.Put(11, 50, 9);
-    f.duel.Player1.WeaponLast[6] = false;
-    f.duel.StartDuel();
-    f.duel.Fighter(10).Henki = 0; // fell before: keeps his strength
+    f.Side(1).WeaponLast[6] = false;
+    f.Start();
+    MutableState(f.duel).Fighter(10).Henki = 0; // fell before: keeps his strength
     f.Cast(10, u"Sumu"_s);
     QVERIFY(f.random.asked.isEmpty());
-    QVERIFY(f.duel.MessageHistory.isEmpty());
+    QVERIFY(f.View().MessageHistory.isEmpty());
     QVERIFY(f.output.messages.isEmpty());
-    QCOMPARE(f.duel.PreviousFighter, 6);
-    QCOMPARE(f.duel.CurrentFighter, 8);
+    QCOMPARE(f.View().PreviousFighter, 6);
+    QCOMPARE(f.View().CurrentFighter, 8);
     const auto voima = [&f] {
-        return QList<int>{f.duel.Fighter(8).Voima, f.duel.Fighter(9).Voima, f.duel.Fighter(10).Voima,
-                          f.duel.Fighter(11).Voima};
+        return QList<int>{f.View().Fighter(8).Voima, f.View().Fighter(9).Voima, f.View().Fighter(10).Voima,
+                          f.View().Fighter(11).Voima};
     };
     // Five lost, one back at the hand-over that has just been, then one at each of the next.
     QCOMPARE(voima(), (QList<int>{8, 8, 20, 5}));
@@ -210,7 +210,7 @@ void TestDuelActions::sumuIsTheHealersWholeTurn()
         const int returned = std::min(back, 5);
         QCOMPARE(voima(), (QList<int>{7 + returned, 8, 20, 4 + returned}));
     }
-    QCOMPARE(f.duel.Player1.WeaponLast[6], false);
+    QCOMPARE(f.View().Player1.WeaponLast[6], false);
 }
 
 void TestDuelActions::ownSpellsRaiseTheFallen()
@@ -222,25 +222,25 @@ void TestDuelActions::ownSpellsRaiseTheFallen()
     f.Put(4, 50, 10, 0, u"Velho"_s);
     f.Spells(4, {u"Parannus"_s, u"Suurempi Parannus"_s, u"Mielen Kilpi"_s});
     f.Put(8, 50);
-    f.duel.Player1.WeaponLast[4] = false;
-    f.duel.StartDuel();
-    f.duel.Fighter(2).Henki = 0;
-    f.duel.Fighter(3).Henki = 0;
+    f.Side(1).WeaponLast[4] = false;
+    f.Start();
+    MutableState(f.duel).Fighter(2).Henki = 0;
+    MutableState(f.duel).Fighter(3).Henki = 0;
     f.PassTurnsUntil(4);
     f.Cast(2, u"Suurempi Parannus"_s);
-    QCOMPARE(f.duel.Fighter(2).Henki, 20);
-    QVERIFY(f.duel.MessageHistory.isEmpty() || !f.duel.MessageHistory.last().contains(u"F4"_s));
+    QCOMPARE(f.View().Fighter(2).Henki, 20);
+    QVERIFY(f.View().MessageHistory.isEmpty() || !f.View().MessageHistory.last().contains(u"F4"_s));
     f.PassTurnsUntil(1);
     f.duel.KilpiKuvaClick();
-    QCOMPARE(f.duel.CurrentFighter, 2); // back in his place in the order
+    QCOMPARE(f.View().CurrentFighter, 2); // back in his place in the order
     f.PassTurnsUntil(4);
     f.Cast(1, u"Parannus"_s);
-    QCOMPARE(f.duel.Fighter(1).Henki, 60); // above his maximum; the bar stays full
-    QCOMPARE(f.duel.Bars[1].HP, 50);
+    QCOMPARE(f.View().Fighter(1).Henki, 60); // above his maximum; the bar stays full
+    QCOMPARE(f.View().bars[1].HP, 50);
     f.PassTurnsUntil(4);
     f.Cast(3, u"Mielen Kilpi"_s);
-    QCOMPARE(f.duel.Fighter(3).Henki, 0);
-    QCOMPARE(f.duel.Fighter(3).Suojaus, 9);
+    QCOMPARE(f.View().Fighter(3).Henki, 0);
+    QCOMPARE(f.View().Fighter(3).Suojaus, 9);
     QVERIFY(f.output.messages.isEmpty());
 }
 
@@ -254,22 +254,22 @@ void TestDuelActions::mindShieldOnceAndForFiveHandOvers()
         f.Put(caster, 50, 10, 0, u"Velho"_s);
         f.Spells(caster, {u"Mielen Kilpi"_s});
         f.Put(shielded, 50, 10, 3);
-        f.duel.Side(Duel::PlayerOf(caster)).WeaponLast[4] = false;
-        f.duel.StartDuel();
+        f.Side(Duel::PlayerOf(caster)).WeaponLast[4] = false;
+        f.Start();
         f.PassTurnsUntil(caster);
         f.Cast(shielded, u"Mielen Kilpi"_s);
         f.PassTurnsUntil(caster);
         f.Cast(shielded, u"Mielen Kilpi"_s); // renews the count, adds nothing
-        QCOMPARE(f.duel.Fighter(shielded).Suojaus, 8);
+        QCOMPARE(f.View().Fighter(shielded).Suojaus, 8);
         // Checked as each hand-over to the shielded player has settled his own defence.
         QList<int> seen;
         for (int handOver = 1; handOver <= 6; ++handOver) {
             f.PassTurnsUntil(other);
             f.PassTurnsUntil(caster);
-            seen.append(f.duel.Fighter(shielded).Suojaus);
+            seen.append(f.View().Fighter(shielded).Suojaus);
         }
         QCOMPARE(seen, (QList<int>{8, 8, 8, 8, 3, 3}));
-        QVERIFY(!f.duel.Side(Duel::PlayerOf(caster)).MindShieldOn[SlotOfNumber(shielded)]);
+        QVERIFY(!f.View().Side(Duel::PlayerOf(caster)).MindShieldOn[SlotOfNumber(shielded)]);
     }
 }
 
@@ -280,15 +280,15 @@ void TestDuelActions::defenceLastsThroughTheOtherPlayersTurns()
     f.Put(2, 50, 10, 3);
     f.Put(8, 50, 10, 3);
     f.Put(9, 50, 10, 3);
-    f.duel.StartDuel();
+    f.Start();
     const auto suojaus = [&f] {
-        return QList<int>{f.duel.Fighter(1).Suojaus, f.duel.Fighter(2).Suojaus, f.duel.Fighter(8).Suojaus,
-                          f.duel.Fighter(9).Suojaus};
+        return QList<int>{f.View().Fighter(1).Suojaus, f.View().Fighter(2).Suojaus, f.View().Fighter(8).Suojaus,
+                          f.View().Fighter(9).Suojaus};
     };
     f.duel.KilpiKuvaClick(); // 1
     f.duel.KilpiKuvaClick(); // 2
     QCOMPARE(suojaus(), (QList<int>{5, 5, 3, 3}));
-    QCOMPARE(f.duel.MessageLine2, u"F2 puolustautuu ja saa +2 suojausta!"_s);
+    QCOMPARE(f.View().MessageLine2, u"F2 puolustautuu ja saa +2 suojausta!"_s);
     f.duel.KilpiKuvaClick(); // 8
     QCOMPARE(suojaus(), (QList<int>{5, 5, 5, 3}));
     f.duel.KilpiKuvaClick(); // 9, then the hand-over to player 1
@@ -333,15 +333,15 @@ void TestDuelActions::refusedActionsKeepTheTurn()
     f.Spells(6, {u"Parannus"_s});
     f.Put(8, 50, 12);
     f.Put(9, 50);
-    f.duel.StartDuel();
-    f.duel.Fighter(9).Henki = 0;
+    f.Start();
+    MutableState(f.duel).Fighter(9).Henki = 0;
     f.Acting(acting);
     spell ? f.Cast(target, chosen) : f.Attack(target, chosen);
     QCOMPARE(f.output.messages, message.isEmpty() ? QStringList() : QStringList{message});
-    QCOMPARE(f.duel.CurrentFighter, acting);
-    QCOMPARE(f.duel.Fighter(8).Voima, 12);
-    QCOMPARE(f.duel.Fighter(1).Henki, 50);
-    QVERIFY(f.duel.MessageHistory.isEmpty());
+    QCOMPARE(f.View().CurrentFighter, acting);
+    QCOMPARE(f.View().Fighter(8).Voima, 12);
+    QCOMPARE(f.View().Fighter(1).Henki, 50);
+    QVERIFY(f.View().MessageHistory.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestDuelActions)

@@ -36,6 +36,15 @@ QByteArray SaveFile(const QList<int> &saveSlots, const QString &heroName, qint32
     return bytes;
 }
 
+// Slot 1 holding a whole party of seven, 50 life each.
+QByteArray FullParty()
+{
+    QByteArray bytes = "[Tallennus1]\r\nOlemassa=1\r\n";
+    for (const QByteArray slot : {"1", "2", "3", "4", "5", "6", "7"})
+        bytes += "Henki" + slot + "=50\r\nMaxHenki" + slot + "=50\r\nVoima" + slot + "=5\r\n";
+    return bytes;
+}
+
 [[nodiscard]] bool Write(const QString &path, const QByteArray &bytes)
 {
     return PrepareFolderForWriting(path) && WriteAll(MapPath(path), bytes);
@@ -45,7 +54,7 @@ QStringList SlotNames(int player)
 {
     QStringList names;
     for (int k = 1; k <= SaveSlotCount; ++k)
-        names.append(Form11->Label[2 + (player - 1) * SaveSlotCount + k]->text());
+        names.append(Form11->SlotName(player, k)->text());
     return names;
 }
 
@@ -70,6 +79,7 @@ private Q_SLOTS:
     void loadChecks_data();
     void loadChecks();
     void duelPlaysToItsWinnerAndTheTownTrack();
+    void actionIconsStandUnderTheActingFighter();
     void closeBoxEndsTheDuelTheSameWay();
     void duelTrackEndsWithTheDuel_data();
     void duelTrackEndsWithTheDuel();
@@ -103,8 +113,8 @@ void TestDuelWindow::cleanup()
 void TestDuelWindow::SetUp(std::function<void()> beforeLoad, std::function<void()> inDuel)
 {
     m_fixture->game.host.ExpectModal([&](TModalForm &) {
-        Form11->Edit3->setText(u"Aino"_s);
-        Form11->Edit4->setText(u"Ville"_s);
+        Form11->Edit3()->setText(u"Aino"_s);
+        Form11->Edit4()->setText(u"Ville"_s);
         beforeLoad();
         if (inDuel)
             m_fixture->game.host.ExpectModal([&](TModalForm &) { inDuel(); });
@@ -122,14 +132,14 @@ void TestDuelWindow::setUpListsTheSlotsOfBothFiles()
     m_fixture->game.host.ExpectModal([&](TModalForm &) {
         QCOMPARE(Form11->windowTitle(), u"Rilmavos - Kaksintaistelu - Asetukset"_s);
         QCOMPARE(Form11->size(), QSize(772, 482));
-        QCOMPARE(Form11->Edit1->text(), File1);
-        QCOMPARE(Form11->Edit2->text(), File2);
+        QCOMPARE(Form11->Edit1()->text(), File1);
+        QCOMPARE(Form11->Edit2()->text(), File2);
         // The second file is missing: its column lists no names at all.
         QCOMPARE(SlotNames(1), (QStringList{u"Peli 1"_s, empty, empty, u"Peli 4"_s} + Repeated(empty, 6)));
         QCOMPARE(SlotNames(2), Repeated(empty, 10));
         m_fixture->game.host.QueueFileAnswer(MapPath(browsed));
         Form11->Button2Click();
-        QCOMPARE(Form11->Edit2->text(), MapPath(browsed));
+        QCOMPARE(Form11->Edit2()->text(), MapPath(browsed));
         QCOMPARE(SlotNames(2), Repeated(empty, 9) + QStringList{u"Peli 10"_s});
         QCOMPARE(m_fixture->game.host.fileDialogs.last().filter, u"Rilmavos Tallennus|*.rmv|Kaikki Tiedostot|*.*"_s);
         QCOMPARE(m_fixture->game.host.fileDialogs.last().defaultExt, u"rmv"_s);
@@ -138,7 +148,7 @@ void TestDuelWindow::setUpListsTheSlotsOfBothFiles()
     // The next opening takes the paths in force again, and reads their names anew.
     QFile::remove(MapPath(File1));
     m_fixture->game.host.ExpectModal([&](TModalForm &) {
-        QCOMPARE(Form11->Edit2->text(), File2);
+        QCOMPARE(Form11->Edit2()->text(), File2);
         QCOMPARE(SlotNames(1), Repeated(empty, 10));
         QCOMPARE(SlotNames(2), Repeated(empty, 10));
     });
@@ -190,15 +200,15 @@ void TestDuelWindow::loadChecks()
     bool identical = false;
     SetUp(
         [&] {
-            Form11->Edit3->setText(name1);
-            Form11->Edit4->setText(name2);
-            Form11->RadioButton[chosen1]->setChecked(true);
-            Form11->RadioButton[10 + chosen2]->setChecked(true);
+            Form11->Edit3()->setText(name1);
+            Form11->Edit4()->setText(name2);
+            Form11->SlotButton(1, chosen1)->setChecked(true);
+            Form11->SlotButton(2, chosen2)->setChecked(true);
             if (opens)
-                Form11->Edit2->setText(File1); // both players from one file
+                Form11->Edit2()->setText(File1); // both players from one file
         },
         opens ? std::function<void()>([&] {
-            const Duel &duel = Form12->Engine();
+            const DuelState &duel = Form12->Engine().View();
             identical = duel.Player1.Party[3].Henki == duel.Player2.Party[3].Henki
                         && duel.Player1.Party[3].Nimi == duel.Player2.Party[3].Nimi;
         })
@@ -260,6 +270,25 @@ void TestDuelWindow::duelPlaysToItsWinnerAndTheTownTrack()
     QVERIFY(!Form11->IsShowing());
     QCOMPARE(campaign().Music().TrackFile(), TownTrack);
     QVERIFY(m_fixture->game.player->playing);
+}
+
+void TestDuelWindow::actionIconsStandUnderTheActingFighter()
+{
+    QVERIFY(Write(File1, FullParty()));
+    campaign().EditSettings([](Settings &settings) { settings.DuelPath2 = File1; });
+    QList<QPoint> places;
+    SetUp([] {}, [&] {
+        for (int turn = 1; turn <= FighterNumbers; ++turn) {
+            places.append(Form12->Panel2->pos());
+            QTest::mouseClick(Form12->KilpiKuva, Qt::LeftButton);
+        }
+        Form12->close();
+    });
+    // Under each fighter's column in turn, 104 apart from 40, in his player's row.
+    QList<QPoint> expected;
+    for (int number = 1; number <= FighterNumbers; ++number)
+        expected.append({40 + 104 * (SlotOfNumber(number) - 1), number <= SlotCount ? 96 : 384});
+    QCOMPARE(places, expected);
 }
 
 void TestDuelWindow::closeBoxEndsTheDuelTheSameWay()

@@ -94,7 +94,7 @@ void TestGameState::resetClearsEverythingButTheHerosName()
     state.NameEdits[3] = u"Aragorn"_s;
     state.NameEdits[1] = u"Boromir"_s;
     state.Heroes[3].Nimi = u"Aragorn"_s;
-    state.Heroes[5] = TGameCharacter{30, 30, 500, 5, 10, 3, 2, u"Jousimies"_s, u"Legolas"_s, FighterKind::Jousimies};
+    state.Heroes[5] = TGameCharacter{{30, 30, 5, 10, 3, 2, u"Jousimies"_s, u"Legolas"_s, FighterKind::Jousimies}, 500};
     state.Occupied[5] = true;
     state.Tavarat = QStringList{u"Parannuspullo"_s};
     state.Taiat[4] = QStringList{u"Tulipallo"_s};
@@ -178,7 +178,7 @@ void TestGameState::statusLine()
     QFETCH(QString, line);
     GameState state;
     state.NameEdits[slot] = u"Nimi"_s;
-    state.Heroes[slot] = TGameCharacter{45, 70, 120, 9, 10, 4, 2, {}, u"ignored"_s};
+    state.Heroes[slot] = TGameCharacter{{45, 70, 9, 10, 4, 2, {}, u"ignored"_s}, 120};
     state.Heroes[slot].SetTyyppi(tyyppi);
     QCOMPARE(SlotStatusLine(state, slot), line);
 }
@@ -197,9 +197,9 @@ void TestGameState::finishLoadShowsExactlyTheLiving()
 {
     GameState state;
     state.Occupied = {false, true, true, true, true, true, true, true};
-    state.Heroes[3] = TGameCharacter{10, 70, 5000, 10, 0, 8, 3, u"Sankari"_s, {}, FighterKind::Sankari};
-    state.Heroes[4] = TGameCharacter{0, 40, 5000, 5, 0, 2, 3, u"Velho"_s, {}, FighterKind::Velho}; // fallen
-    state.Heroes[5] = TGameCharacter{30, 30, 10, 5, 10, 2, 1, u"Jousimies"_s, {}, FighterKind::Jousimies};
+    state.Heroes[3] = TGameCharacter{{10, 70, 10, 0, 8, 3, u"Sankari"_s, {}, FighterKind::Sankari}, 5000};
+    state.Heroes[4] = TGameCharacter{{0, 40, 5, 0, 2, 3, u"Velho"_s, {}, FighterKind::Velho}, 5000}; // fallen
+    state.Heroes[5] = TGameCharacter{{30, 30, 5, 10, 2, 1, u"Jousimies"_s, {}, FighterKind::Jousimies}, 10};
     state.NameEdits[5] = u"Robin"_s;
 
     FinishLoad(state);

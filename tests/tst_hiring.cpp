@@ -15,7 +15,7 @@ namespace {
 void SeasonedFighterLeft(GameState &state, int slot, FighterKind kind)
 {
     TGameCharacter &hero = state.Heroes[slot];
-    hero = TGameCharacter{0, 0, 6000, 14, 17, 9, 12, {}, {}, {}};
+    hero = TGameCharacter{{0, 0, 14, 17, 9, 12, {}, {}, {}}, 6000};
     hero.SetTyyppi(TypeName(kind));
     state.Hyokkaykset[slot] = QStringList{u"Normaali"_s, u"Fast Arrow"_s, u"Multi Arrow"_s};
     state.Viimeksi[slot] = u"Multi Arrow"_s;
@@ -200,7 +200,7 @@ void TestHiring::neverHiresOverAShownFighter()
 void TestHiring::hireTakesTheFallenFightersPlace()
 {
     GameState state = NewGame(800);
-    state.Heroes[1] = TGameCharacter{0, 60, 900, 13, 0, 9, 3, u"Soturi"_s, u"Soturi"_s, FighterKind::Soturi};
+    state.Heroes[1] = TGameCharacter{{0, 60, 13, 0, 9, 3, u"Soturi"_s, u"Soturi"_s, FighterKind::Soturi}, 900};
     QCOMPARE(CheckHire(state, HireOption::Soturi1), HireCheck::Allowed);
     Hire(state, HireOption::Soturi1);
     QCOMPARE(state.Heroes[1].Henki, 50);

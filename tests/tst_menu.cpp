@@ -6,6 +6,7 @@
 #include "ScriptedModalHost.h"
 #include "SettingsStore.h"
 #include "Roles.h"
+#include "StateAccess.h"
 
 #include "TestFiles.h"
 
@@ -127,7 +128,7 @@ void TestMenu::newGameWhileRunningAsks()
 {
     QFETCH(bool, yes);
     StartGameThroughTheMenu();
-    m_game->campaign().Update([](GameState &state) { state.Rahat = 5000; });
+    EditState(m_game->campaign(), [](GameState &state) { state.Rahat = 5000; });
     bool menuStayedOpen = false;
     OpenMenu([&] {
         m_game->host.ExpectConfirmation(yes);
@@ -159,7 +160,7 @@ void TestMenu::saveOverUsedSlotAnsweredNoWritesNothing()
     StartGameThroughTheMenu();
     OpenMenu([] { Form2->Button2Click(); });
     const QByteArray saved = ReadAll(m_savePath);
-    m_game->campaign().Update([](GameState &state) { state.Rahat = 12345; });
+    EditState(m_game->campaign(), [](GameState &state) { state.Rahat = 12345; });
     bool closed = false;
     OpenMenu([&] {
         m_game->host.ExpectConfirmation(false);
@@ -178,9 +179,9 @@ void TestMenu::loadRestoresTheGameAndTheTown()
     StartGameThroughTheMenu();
     Campaign &campaign = m_game->campaign();
     const GameState &state = campaign.State();
-    campaign.Update([](GameState &state) {
-        state.Heroes[5] = TGameCharacter{30, 30, 1120, 6, 12, 3, 4, u"Jousimies"_s, {}, FighterKind::Jousimies};
-        state.Heroes[6] = TGameCharacter{0, 40, 50, 4, 0, 2, 2, u"Parantaja"_s, {}, FighterKind::Parantaja}; // fallen
+    EditState(campaign, [](GameState &state) {
+        state.Heroes[5] = TGameCharacter{{30, 30, 6, 12, 3, 4, u"Jousimies"_s, {}, FighterKind::Jousimies}, 1120};
+        state.Heroes[6] = TGameCharacter{{0, 40, 4, 0, 2, 2, u"Parantaja"_s, {}, FighterKind::Parantaja}, 50}; // fallen
         state.Occupied[5] = state.Occupied[6] = true;
         state.Rahat = 777;
     });
@@ -193,10 +194,10 @@ void TestMenu::loadRestoresTheGameAndTheTown()
 
     // Something else happens, then the slot comes back.
     Form1->NameEdit[3]->setText(u"Muu"_s);
-    campaign.Update([](GameState &state) {
+    EditState(campaign, [](GameState &state) {
         state.Rahat = 1;
         state.Occupied[7] = true;
-        state.Heroes[7] = TGameCharacter{50, 50, 0, 9, 0, 5, 1, u"Barbaari"_s, {}, FighterKind::Barbaari};
+        state.Heroes[7] = TGameCharacter{{50, 50, 9, 0, 5, 1, u"Barbaari"_s, {}, FighterKind::Barbaari}, 0};
     });
     OpenMenu([this] {
         m_game->host.ExpectConfirmation(true);
@@ -225,7 +226,7 @@ void TestMenu::loadWhileRunningAnsweredNoKeepsEverything()
 {
     StartGameThroughTheMenu();
     OpenMenu([] { Form2->Button2Click(); });
-    m_game->campaign().Update([](GameState &state) { state.Rahat = 4242; });
+    EditState(m_game->campaign(), [](GameState &state) { state.Rahat = 4242; });
     const GameState before = m_game->campaign().State();
     bool menuStayedOpen = false;
     OpenMenu([&] {
@@ -312,7 +313,7 @@ void TestMenu::loadOrDeleteAnEmptySlot()
 void TestMenu::deleteRemovesTheSlotAndItsLists()
 {
     StartGameThroughTheMenu();
-    m_game->campaign().Update([](GameState &state) { state.Tavarat = QStringList{u"Voimapullo"_s}; });
+    EditState(m_game->campaign(), [](GameState &state) { state.Tavarat = QStringList{u"Voimapullo"_s}; });
     for (int slot : {3, 4})
         OpenMenu([slot] {
             Form2->Label1Click(slot);

@@ -2,7 +2,9 @@
 // steps, under the sanitizers. Every modal showing runs a bounded number of random steps inside
 // itself, so nested windows need no nested event loops. A crash or sanitizer report prints the
 // seed and the last steps before the process dies; a window that never gives control back, or a
-// run that outgrows its bound of steps, fails the same way.
+// run that outgrows its bound of steps, fails the same way. For a longer run than CTest's, set
+// RILMAVOS_RANDOMPLAY_SEEDS (how many seeds: the four below, then more drawn from them) and
+// RILMAVOS_RANDOMPLAY_STEPS (steps in the town per seed); unset, the run is the usual one.
 #include "Campaign.h"
 #include "ClickLabel.h"
 #include "FakePlayer.h"
@@ -31,21 +33,23 @@
 #include <functional>
 #include <mutex>
 #include <random>
+#include <set>
 #include <thread>
 
 #include <dlfcn.h>
+#include <link.h>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
 constexpr std::array<unsigned, 4> Seeds{1, 2718, 31415, 99991};
-constexpr int TownSteps = 200;        // steps in the town per seed
+constexpr int DefaultTownSteps = 200; // steps in the town per seed
 constexpr int StepsPerShowing = 25;   // in a window before it is closed as by its close box
 constexpr int FightSteps = 300;       // in a battle or a duel, where the game is played out
 constexpr int FinishingSteps = 3000;  // a fight played out by a plain policy ends within these
 constexpr int MaxDepth = 16;          // no window can open itself again: deeper is a runaway
-constexpr int RunBound = 100000;      // every step of one seed, nested ones included
+constexpr int RunBoundPerTownStep = 500; // every step of one seed, nested ones included
 constexpr std::size_t RememberedSteps = 20;
 // Long enough that only a window caught in a loop trips it, however slow the machine.
 constexpr std::chrono::seconds HangBound{90};
@@ -109,15 +113,56 @@ void PrintReport()
     std::fprintf(stderr, "Random play stopped at %s\n", qPrintable(g_log.Report()));
 }
 
-// GCC's address and undefined-behaviour sanitizers are two runtimes, each with its own step
-// before the process dies: the report goes on both. Without the sanitizers neither is loaded.
+// A positive number from the environment, or the usual one.
+int FromEnvironment(const char *name, int usual)
+{
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(name, &ok);
+    return ok && value > 0 ? value : usual;
+}
+
+int TownSteps()
+{
+    static const int steps = FromEnvironment("RILMAVOS_RANDOMPLAY_STEPS", DefaultTownSteps);
+    return steps;
+}
+
+int RunBound()
+{
+    return RunBoundPerTownStep * TownSteps();
+}
+
+QList<unsigned> PlayedSeeds()
+{
+    const int count = FromEnvironment("RILMAVOS_RANDOMPLAY_SEEDS", int(Seeds.size()));
+    QList<unsigned> seeds(Seeds.begin(), Seeds.end());
+    for (unsigned seed = Seeds.back(); seeds.size() < count;)
+        seeds.append(seed = seed * 69069u + 1u);
+    seeds.resize(count);
+    return seeds;
+}
+
+// Every sanitizer runtime in the process gets the report as its last step before the process
+// dies: GCC loads the address and the undefined-behaviour sanitizers as two libraries, each with
+// its own, where clang links one into the program. They are found by the function they export,
+// whatever their files are called; without the sanitizers there is none.
 void PrintReportOnSanitizerDeath()
 {
     using SetDeathCallback = void (*)(void (*)());
-    for (const char *runtime : {"libasan.so.8", "libubsan.so.1"})
-        if (void *handle = dlopen(runtime, RTLD_LAZY | RTLD_NOLOAD))
-            if (const auto set = reinterpret_cast<SetDeathCallback>(dlsym(handle, "__sanitizer_set_death_callback")))
-                set(PrintReport);
+    std::set<SetDeathCallback> setters;
+    dl_iterate_phdr(
+        [](dl_phdr_info *object, std::size_t, void *found) {
+            const char *name = object->dlpi_name && *object->dlpi_name ? object->dlpi_name : nullptr;
+            if (void *handle = dlopen(name, RTLD_LAZY | RTLD_NOLOAD)) {
+                if (const auto set = reinterpret_cast<SetDeathCallback>(dlsym(handle, "__sanitizer_set_death_callback")))
+                    static_cast<std::set<SetDeathCallback> *>(found)->insert(set);
+                dlclose(handle);
+            }
+            return 0;
+        },
+        &setters);
+    for (const SetDeathCallback set : setters)
+        set(PrintReport);
 }
 
 [[noreturn]] void Stop(const QString &reason)
@@ -207,7 +252,7 @@ int ProgressWeight(const QWidget &control)
                    : 1;
     if (window == Form11) {
         // Both names are needed before "Lataa..." loads the parties.
-        if (IsOneOf(control, {Form11->Edit3, Form11->Edit4}))
+        if (IsOneOf(control, {Form11->Edit3(), Form11->Edit4()}))
             return qobject_cast<const QLineEdit *>(&control)->text().isEmpty() ? 8 : 1;
         return IsOneOf(control, {Form11->Button3}) ? 8 : 1;
     }
@@ -219,21 +264,20 @@ int ProgressWeight(const QWidget &control)
 // The saved campaigns both players and the menu load: a party of `fighters` in each slot.
 GameState SavedParty(int fighters)
 {
-    Campaign campaign;
-    campaign.NewGame();
-    campaign.Update([fighters](GameState &state) {
-        for (int slot = 1; slot <= fighters; ++slot) {
-            TGameCharacter &fighter = state.Heroes[slot];
-            fighter.Henki = fighter.MaxHenki = 30 + 10 * slot;
-            fighter.Voima = fighter.Ampuminen = quint16(6 + slot);
-            fighter.Suojaus = 2;
-            fighter.Leveli = 1;
-            fighter.SetTyyppi(TypeName(SlotRoles[slot].resetKind));
-            state.Occupied[slot] = true;
-        }
-        state.Rahat = 500;
-    });
-    return campaign.State();
+    GameState state;
+    StartNewGame(state);
+    StoreHeroNames(state);
+    for (int slot = 1; slot <= fighters; ++slot) {
+        TGameCharacter &fighter = state.Heroes[slot];
+        fighter.Henki = fighter.MaxHenki = 30 + 10 * slot;
+        fighter.Voima = fighter.Ampuminen = quint16(6 + slot);
+        fighter.Suojaus = 2;
+        fighter.Leveli = 1;
+        fighter.SetTyyppi(TypeName(SlotRoles[slot].resetKind));
+        state.Occupied[slot] = true;
+    }
+    state.Rahat = 500;
+    return state;
 }
 
 [[nodiscard]] bool WriteSaveFile(const QString &path, std::initializer_list<int> slotNumbers)
@@ -311,7 +355,7 @@ private:
     void Note(const QString &step)
     {
         g_log.Add(step);
-        if (g_log.Count() > RunBound)
+        if (g_log.Count() > RunBound())
             Stop(u"the run went past its bound of steps"_s);
     }
 
@@ -408,8 +452,8 @@ private:
     void FinishBattle()
     {
         PlayOut(*Form4, [this] {
-            const Battle &battle = Form4->Engine();
-            StrikeOrDefend(battle.AttackBox, *Form4->ComboBox3, battle.AttackMode, *Form4->MiekkaKuva,
+            const BattleState &battle = Form4->Engine().View();
+            StrikeOrDefend(battle.attackBox, *Form4->ComboBox3, battle.attackMode, *Form4->MiekkaKuva,
                            *Form4->KilpiKuva, *Form4->Image[SlotCount + FirstStandingEnemy(battle)]);
         });
     }
@@ -418,13 +462,13 @@ private:
     {
         PlayOut(*Form12, [this] {
             const Duel &duel = Form12->Engine();
-            StrikeOrDefend(duel.NytHyokkaysBox(), *Form12->HyokkaysBox[duel.CurrentFighter],
-                           duel.Mode == DuelMode::Attack, *Form12->MiekkaKuva, *Form12->KilpiKuva,
-                           *Form12->Image[FirstStandingOpponent(duel)]);
+            StrikeOrDefend(duel.NytHyokkaysBox(), *Form12->HyokkaysBox[duel.View().CurrentFighter],
+                           duel.View().mode == DuelMode::Attack, *Form12->MiekkaKuva, *Form12->KilpiKuva,
+                           *Form12->Image[FirstStandingOpponent(duel.View())]);
         });
     }
 
-    static int FirstStandingEnemy(const Battle &battle)
+    static int FirstStandingEnemy(const BattleState &battle)
     {
         for (int slot = 1; slot <= SlotCount; ++slot)
             if (battle.EnemyPresent[slot] && battle.Enemies[slot].Henki > 0)
@@ -432,11 +476,11 @@ private:
         return 1;
     }
 
-    static int FirstStandingOpponent(const Duel &duel)
+    static int FirstStandingOpponent(const DuelState &duel)
     {
         const int opponent = 3 - Duel::PlayerOf(duel.CurrentFighter);
         for (int number = 1; number <= FighterNumbers; ++number)
-            if (Duel::PlayerOf(number) == opponent && duel.PictureShown[number] && duel.Fighter(number).Henki > 0)
+            if (Duel::PlayerOf(number) == opponent && duel.pictureShown[number] && duel.Fighter(number).Henki > 0)
                 return number;
         return 1;
     }
@@ -506,7 +550,7 @@ void TestRandomPlay::PrepareFiles(bool showHints)
 void TestRandomPlay::playsEverySeedWithoutFault_data()
 {
     QTest::addColumn<unsigned>("seed");
-    for (const unsigned seed : Seeds)
+    for (const unsigned seed : PlayedSeeds())
         QTest::addRow("seed %u", seed) << seed;
 }
 
@@ -523,7 +567,7 @@ void TestRandomPlay::playsEverySeedWithoutFault()
     GameWindows windows;
     WatchPlayer(windows.campaign().Music(), music);
     Form1->ShowAtStart();
-    for (int step = 0; step < TownSteps; ++step) {
+    for (int step = 0; step < TownSteps(); ++step) {
         player.Step(*Form1);
         for (const TModalForm *form : ModalForms())
             QVERIFY2(!form->IsShowing(), qPrintable(WindowName(*form) + u" still showing at "_s + g_log.Report()));

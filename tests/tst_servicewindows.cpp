@@ -6,6 +6,7 @@
 #include "PathMap.h"
 #include "Pictures.h"
 #include "ScriptedModalHost.h"
+#include "StateAccess.h"
 #include "TownFighters.h"
 
 #include <QApplication>
@@ -115,13 +116,13 @@ void TestServiceWindows::cleanup()
 void TestServiceWindows::NewGame(qint32 rahat)
 {
     campaign().NewGame();
-    campaign().Update([rahat](GameState &state) { state.Rahat = rahat; });
+    EditState(campaign(), [rahat](GameState &state) { state.Rahat = rahat; });
 }
 
 void TestServiceWindows::hireWindowOffersTheFreePlaces()
 {
     NewGame(1234);
-    campaign().Update([](GameState &state) {
+    EditState(campaign(), [](GameState &state) {
         PutFighter(state, 1, 50, 50);
         PutFighter(state, 6, 40, 40);
     });
@@ -187,7 +188,7 @@ void TestServiceWindows::enterHiresAndTheTownFollows()
     NewGame(1000);
     LoadColouredPictures(campaign());
     // A barbarian who had risen far was dismissed; his mark went with his picture.
-    campaign().Update([](GameState &state) {
+    EditState(campaign(), [](GameState &state) {
         PutFighter(state, 7, 0, 0, 8, 99999);
         state.Hyokkaykset[7] = QStringList{u"Normaali"_s, u"Berserk"_s};
     });
@@ -236,7 +237,7 @@ void TestServiceWindows::choiceNeverOutlivesTheShowing()
     LoadColouredPictures(campaign());
     WhileShown(m_game->host, *Form5, [] { Click(Form5->OptionLabel[RowIndex(HireOption::Soturi1)]); });
     // Meanwhile a load puts a fighter into slot 1.
-    campaign().Update([](GameState &state) { PutFighter(state, 1, 77, 90, 12, 5000); });
+    EditState(campaign(), [](GameState &state) { PutFighter(state, 1, 77, 90, 12, 5000); });
     const GameState loaded = campaign().State();
     WhileShown(m_game->host, *Form5, [] {
         QVERIFY(!Form5->HireChoice);
@@ -251,7 +252,7 @@ void TestServiceWindows::choiceNeverOutlivesTheShowing()
 void TestServiceWindows::dismissalShowsOnlyTheHired()
 {
     NewGame(0);
-    campaign().Update([](GameState &state) {
+    EditState(campaign(), [](GameState &state) {
         PutFighter(state, 1, 50, 50);
         PutFighter(state, 5, 40, 40);
         state.NameEdits[5] = u"Robin"_s;
@@ -279,7 +280,7 @@ void TestServiceWindows::dismissalShowsOnlyTheHired()
 void TestServiceWindows::dismissalIsFreeFinalAndAtOnce()
 {
     NewGame(300);
-    campaign().Update([](GameState &state) {
+    EditState(campaign(), [](GameState &state) {
         PutFighter(state, 4, 35, 40, 9, 99999); // may rise: the town shows his mark
         state.Taiat[4] = QStringList{u"Tulipallo"_s, u"Meteoriitti"_s};
     });
@@ -308,7 +309,7 @@ void TestServiceWindows::dismissalIsFreeFinalAndAtOnce()
 void TestServiceWindows::shopShowsThePartyAndItsNeeds()
 {
     NewGame(50);
-    campaign().Update([](GameState &state) {
+    EditState(campaign(), [](GameState &state) {
         state.Heroes[HeroSlot].Henki = 45;  // wounded
         PutFighter(state, 1, 50, 50);       // whole
         PutFighter(state, 2, 0, 50, 4);     // fallen
@@ -361,7 +362,7 @@ void TestServiceWindows::healThroughTheCross()
     QFETCH(int, rahat);
     QFETCH(bool, healed);
     NewGame(rahat);
-    campaign().Update([](GameState &state) { PutFighter(state, 6, 30, 50); });
+    EditState(campaign(), [](GameState &state) { PutFighter(state, 6, 30, 50); });
     WhileShown(m_game->host, *Form7, [&] {
         QCOMPARE(Form7->CostLabel[6]->text(), u"100"_s);
         Click(onTheCost ? Form7->CostLabel[6] : Form7->HealCross[6]);
@@ -378,7 +379,7 @@ void TestServiceWindows::healThroughTheCross()
 void TestServiceWindows::resurrectOneOfTwoFallen()
 {
     NewGame(8999);
-    campaign().Update([](GameState &state) {
+    EditState(campaign(), [](GameState &state) {
         PutFighter(state, 4, 0, 20, 3, 1000); // experience enough to rise
         PutFighter(state, 7, 0, 25, 2, 0);
     });
@@ -388,7 +389,7 @@ void TestServiceWindows::resurrectOneOfTwoFallen()
         for (int slot : HirelingSlots)
             QVERIFY(Form7->ResurrectionCross[slot]->isHidden());
 
-        campaign().Update([](GameState &state) { state.Rahat = 18000; }); // a won battle, say
+        EditState(campaign(), [](GameState &state) { state.Rahat = 18000; }); // a won battle, say
         Click(Form7->StaticText1);
         QCOMPARE(Form7->Label10->text(), u"Henkiinherättäminen maksaa 9000,"_s);
         QCOMPARE(Form7->Label25->text(), u"kenet haluat herättää henkiin?"_s);
@@ -423,7 +424,7 @@ void TestServiceWindows::resurrectOneOfTwoFallen()
 void TestServiceWindows::resurrectionChecksTheMoneyAgain()
 {
     NewGame(9400);
-    campaign().Update([](GameState &state) {
+    EditState(campaign(), [](GameState &state) {
         PutFighter(state, 2, 0, 50, 3);
         PutFighter(state, 1, 10, 50);
     });
@@ -459,7 +460,7 @@ void TestServiceWindows::potionOfferFollowsTaso()
     QFETCH(int, taso);
     QFETCH(QStringList, offered);
     NewGame(100000);
-    campaign().Update([taso](GameState &state) { state.Taso = quint8(taso); });
+    EditState(campaign(), [taso](GameState &state) { state.Taso = quint8(taso); });
     // A potion chosen at the last visit is not chosen, nor priced, any more.
     WhileShown(m_game->host, *Form7, [] { Pick(Form7->ComboBox1, u"Iso parannuspullo"_s); });
     QCOMPARE(Form7->Label32->text(), u"1500"_s);
@@ -478,7 +479,7 @@ void TestServiceWindows::potionOfferFollowsTaso()
 void TestServiceWindows::buyAndSell()
 {
     NewGame(10000);
-    campaign().Update([](GameState &state) {
+    EditState(campaign(), [](GameState &state) {
         state.Taso = 2;
         state.Tavarat = QStringList{u"Voimapullo"_s, u"Faradin kilpi"_s};
     });
@@ -516,7 +517,7 @@ void TestServiceWindows::buyAndSell()
 void TestServiceWindows::saleNeverPassesToANeighbour()
 {
     NewGame(0);
-    campaign().Update([](GameState &state) {
+    EditState(campaign(), [](GameState &state) {
         state.Tavarat = QStringList{u"Parannuspullo"_s, u"Voimapullo"_s, u"Parannuspullo"_s};
     });
     WhileShown(m_game->host, *Form7, [] {
@@ -537,7 +538,7 @@ void TestServiceWindows::saleNeverPassesToANeighbour()
 void TestServiceWindows::describeWhatIsChosen()
 {
     NewGame(0);
-    campaign().Update([](GameState &state) { state.Tavarat = QStringList{u"Faradin medaljonki"_s}; });
+    EditState(campaign(), [](GameState &state) { state.Tavarat = QStringList{u"Faradin medaljonki"_s}; });
     WhileShown(m_game->host, *Form7, [] {
         Click(Form7->Label35); // nothing chosen anywhere
         Pick(Form7->ComboBox1, u"Parannuspullo"_s);
@@ -553,7 +554,7 @@ void TestServiceWindows::describeWhatIsChosen()
 void TestServiceWindows::typedNamesAreReadAndSoldAsTheirEntries()
 {
     NewGame(0);
-    campaign().Update([](GameState &state) { state.Tavarat = QStringList{u"Voimapullo"_s}; });
+    EditState(campaign(), [](GameState &state) { state.Tavarat = QStringList{u"Voimapullo"_s}; });
     WhileShown(m_game->host, *Form7, [] {
         QCOMPARE(Form7->Tavarat->focusPolicy(), Qt::ClickFocus); // Esc closes the shop until one types
         QTest::keyClicks(Form7->Tavarat->lineEdit(), u"faradin kilpi"_s);

@@ -4,9 +4,11 @@
 #include "ItemComboBox.h"
 #include "ScriptedModalHost.h"
 #include "Skills.h"
+#include "StateAccess.h"
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -27,7 +29,7 @@ struct Recruit
 // A hired fighter standing in town.
 void Hire(Campaign &campaign, const Recruit &recruit)
 {
-    campaign.Update([&](GameState &state) {
+    EditState(campaign, [&](GameState &state) {
         TGameCharacter &hero = state.Heroes[recruit.slot];
         hero.SetTyyppi(recruit.tyyppi);
         hero.Leveli = quint16(recruit.level);
@@ -165,7 +167,7 @@ void TestSkillsWindow::showsTheFighter()
 {
     Hire(campaign(), NotReady(6, u"Parantaja"_s));
     Hire(campaign(), NotReady(5, u"Jousimies"_s));
-    campaign().Update([](GameState &state) {
+    EditState(campaign(), [](GameState &state) {
         state.NameEdits[6] = u"<b>El</b>"_s;
         state.Taiat[6] = QStringList{u"Parannus"_s, u"Sumu"_s};
         state.Hyokkaykset[5].append(u"Fast Arrow"_s);
@@ -255,8 +257,10 @@ void TestSkillsWindow::enterTakesLevelsOneAfterAnother()
             QCOMPARE(campaign().State().Hyokkaykset[1], QStringList{u"Normaali"_s});
             QVERIFY(!Shown(Form8->Label28) && !Shown(Form8->Label29) && !Shown(Form8->Label30));
         };
+        QSignalSpy changed(&campaign(), &Campaign::stateChanged);
         QTest::keyClick(Form8, Qt::Key_Return);
         host().whileMessageShows = nullptr;
+        QCOMPARE(changed.count(), 1); // the new level and its lesson are one action
         QCOMPARE(host().messages, QStringList{u"Uusi hyökkäys: Charge"_s});
         const TGameCharacter &hero = campaign().State().Heroes[1];
         QCOMPARE(hero.Leveli, quint16(20));
@@ -330,7 +334,7 @@ void TestSkillsWindow::neverFilledSlotByDigitThenEsc()
 void TestSkillsWindow::dismissedFighterIsSelectable()
 {
     Hire(campaign(), NotReady(7, u"Barbaari"_s));
-    campaign().Update([](GameState &state) {
+    EditState(campaign(), [](GameState &state) {
         state.Occupied[7] = false;
         state.Heroes[7].Henki = 0;
         state.Heroes[7].MaxHenki = 0;

@@ -4,6 +4,7 @@
 #include "ScriptedModalHost.h"
 #include "SettingsStore.h"
 #include "Roles.h"
+#include "StateAccess.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -162,7 +163,7 @@ void TestTown::buttonsWithoutHero()
     QFETCH(bool, hints);
     QFETCH(QStringList, hintStarts);
     m_game->campaign().NewGame();
-    m_game->campaign().Update([](GameState &state) { state.Heroes[HeroSlot].Henki = 0; }); // fallen
+    EditState(m_game->campaign(), [](GameState &state) { state.Heroes[HeroSlot].Henki = 0; }); // fallen
     Form10->CheckBox1->setChecked(hints);
     (Form1->*handler)();
     QStringList &messages = m_game->host.messages;
@@ -180,7 +181,7 @@ void TestTown::dismissalOpensOnlyWithSomebodyHired()
     Form1->Button1Click();
     QCOMPARE(m_game->host.messages, QStringList{u"Et ole palkannut ketään!"_s});
 
-    m_game->campaign().Update([](GameState &state) { state.Occupied[7] = true; });
+    EditState(m_game->campaign(), [](GameState &state) { state.Occupied[7] = true; });
     m_game->host.ExpectModal([](TModalForm &) {});
     Form1->Button1Click();
     QCOMPARE(m_game->host.shownForms, QStringList{u"Form6"_s});
@@ -189,8 +190,8 @@ void TestTown::dismissalOpensOnlyWithSomebodyHired()
 void TestTown::statusLineAndItsPersistence()
 {
     m_game->campaign().NewGame();
-    m_game->campaign().Update([](GameState &state) {
-        state.Heroes[5] = TGameCharacter{30, 30, 0, 5, 10, 2, 1, u"Jousimies"_s, {}, FighterKind::Jousimies};
+    EditState(m_game->campaign(), [](GameState &state) {
+        state.Heroes[5] = TGameCharacter{{30, 30, 5, 10, 2, 1, u"Jousimies"_s, {}, FighterKind::Jousimies}, 0};
         state.Occupied[5] = true;
     });
     QTest::mouseClick(Form1->Image[5], Qt::LeftButton);
@@ -230,7 +231,7 @@ void TestTown::leavingAnyNameEditStoresAllNames()
 void TestTown::levelUpMarkOpensSkillsAtItsSlot()
 {
     m_game->campaign().NewGame();
-    m_game->campaign().Update([](GameState &state) { state.Heroes[3].Kokemus = 220; });
+    EditState(m_game->campaign(), [](GameState &state) { state.Heroes[3].Kokemus = 220; });
     QVERIFY(!Form1->LVLUpLBL[3]->isHidden());
     int shownSlot = 0;
     m_game->host.ExpectModal([&](TModalForm &) { shownSlot = Form8->ShownSlot; });
@@ -242,9 +243,9 @@ void TestTown::levelUpMarkOpensSkillsAtItsSlot()
 void TestTown::resetHidesEveryMarkAndTheSaveButton()
 {
     m_game->campaign().NewGame();
-    m_game->campaign().Update([](GameState &state) {
+    EditState(m_game->campaign(), [](GameState &state) {
         for (int slot = 1; slot <= SlotCount; ++slot)
-            state.Heroes[slot] = TGameCharacter{50, 50, 500, 5, 0, 2, 1, u"Soturi"_s, {}, FighterKind::Soturi};
+            state.Heroes[slot] = TGameCharacter{{50, 50, 5, 0, 2, 1, u"Soturi"_s, {}, FighterKind::Soturi}, 500};
         state.Occupied.fill(true);
     });
     for (int slot = 1; slot <= SlotCount; ++slot)
@@ -326,9 +327,9 @@ void TestTown::campaignChangesRedrawTheTown()
 {
     Campaign &campaign = m_game->campaign();
     campaign.NewGame();
-    campaign.Update([](GameState &state) {
+    EditState(campaign, [](GameState &state) {
         state.Rahat = 4321;
-        state.Heroes[7] = TGameCharacter{25, 25, 0, 20, 0, 3, 1, u"Barbaari"_s, {}, FighterKind::Barbaari};
+        state.Heroes[7] = TGameCharacter{{25, 25, 20, 0, 3, 1, u"Barbaari"_s, {}, FighterKind::Barbaari}, 0};
         state.Occupied[7] = true;
         state.NameEdits[7] = u"Conan"_s;
     });
@@ -338,7 +339,7 @@ void TestTown::campaignChangesRedrawTheTown()
     QCOMPARE(Form1->Image[7]->pixmap().toImage(), campaign.Pictures().BarbarianBitmap.convertToFormat(
                                                       Form1->Image[7]->pixmap().toImage().format()));
 
-    campaign.Update([](GameState &state) { state.Occupied[7] = false; }); // dismissed
+    EditState(campaign, [](GameState &state) { state.Occupied[7] = false; }); // dismissed
     QVERIFY(Form1->Image[7]->isHidden() && Form1->NameEdit[7]->isHidden() && Form1->LVLUpLBL[7]->isHidden());
 }
 

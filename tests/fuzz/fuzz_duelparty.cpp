@@ -5,6 +5,7 @@
 #include "FuzzChecks.h"
 #include "SaveGame.h"
 
+#include <array>
 #include <cstdint>
 
 namespace {
@@ -17,7 +18,7 @@ struct NoWindow final : FightOutput
     void RequestClose() override {}
 };
 
-int FirstStandingOpponent(const Duel &duel)
+int FirstStandingOpponent(const DuelState &duel)
 {
     const int first = Duel::PlayerOf(duel.CurrentFighter) == 1 ? FirstEnemyNumber : 1;
     for (int number = first; number < first + SlotCount; ++number)
@@ -28,16 +29,17 @@ int FirstStandingOpponent(const Duel &duel)
 
 // Every fighter strikes, casts or, when that is refused, defends; the duel must end or go on
 // with someone standing on each side.
-void Fight(Duel &duel)
+void Fight(Duel &duel, const std::array<DuelSide, 2> &sides)
 {
-    duel.StartDuel();
-    for (int step = 0; step < DuelSteps && !duel.DuelOver; ++step) {
-        Require(duel.Fighter(duel.CurrentFighter).Henki > 0);
-        const int acting = duel.CurrentFighter;
+    duel.Start(sides[0], sides[1]);
+    const DuelState &view = duel.View();
+    for (int step = 0; step < DuelSteps && !view.DuelOver; ++step) {
+        Require(view.Fighter(view.CurrentFighter).Henki > 0);
+        const int acting = view.CurrentFighter;
         if (step % 3 == 2)
             duel.TaikaKuvaClick();
-        duel.ImageClick(FirstStandingOpponent(duel));
-        if (!duel.DuelOver && duel.CurrentFighter == acting)
+        duel.ImageClick(FirstStandingOpponent(view));
+        if (!view.DuelOver && view.CurrentFighter == acting)
             duel.KilpiKuvaClick();
     }
 }
@@ -50,16 +52,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     file.parse(QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(size)));
     NoWindow output;
     Duel duel(output);
+    std::array<DuelSide, 2> sides;
     for (int number = 1; number <= SaveSlotCount; ++number) {
         bool loaded = true;
         for (int player = 1; player <= 2; ++player)
-            loaded = LoadParty(file, number, DefaultMaxHenki[player], duel.Side(player)) && loaded;
+            loaded = LoadParty(file, number, DefaultMaxHenki[player], sides[std::size_t(player - 1)]) && loaded;
         if (!loaded)
             continue;
-        for (int player = 1; player <= 2; ++player)
+        for (const DuelSide &side : sides)
             for (int slot = 1; slot <= SlotCount; ++slot)
-                Require(duel.Side(player).HyokkaysBox[slot].Items.size() <= MaxListEntries);
-        Fight(duel);
+                Require(side.HyokkaysBox[slot].Items.size() <= MaxListEntries);
+        Fight(duel, sides);
     }
     return 0;
 }
