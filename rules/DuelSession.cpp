@@ -19,6 +19,7 @@ DuelSession::DuelSession(Role role, FramedLink *link, LockstepDuel &duel, PartyO
     if (role == Role::Joiner)
         link->Send(PartyFrame(m_own));
     link->ExpectReply();
+    link->Resume();
 }
 
 DuelSession::~DuelSession()

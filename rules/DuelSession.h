@@ -45,8 +45,8 @@ class DuelSession final : public QObject
 public:
     enum class Role { Host, Joiner };
 
-    // Takes the link as its child. The host waits for the joiner's party; the joiner sends
-    // his own at once.
+    // Takes the link, as the host or the joiner handed it on, as its child and resumes it.
+    // The host waits for the joiner's party; the joiner sends his own at once.
     DuelSession(Role role, FramedLink *link, LockstepDuel &duel, PartyOffer own, QObject *parent = nullptr);
     ~DuelSession() override;
 
@@ -68,7 +68,8 @@ Q_SIGNALS:
     void Started();
     // The other player's action changed the duel.
     void RemoteActed();
-    // Once. byPeer: the other machine gave the reason.
+    // Once. byPeer: the other machine gave the reason. Let the session go with deleteLater,
+    // never inside a handler of its signals.
     void Ended(LinkEnd reason, bool byPeer);
 
 private:

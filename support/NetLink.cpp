@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -157,6 +158,18 @@ FramedLink::Hold::~Hold()
         m_link->Release();
 }
 
+void FramedLink::Park()
+{
+    if (!std::exchange(m_parked, true))
+        ++m_holds;
+}
+
+void FramedLink::Resume()
+{
+    if (std::exchange(m_parked, false))
+        Release();
+}
+
 void FramedLink::Release()
 {
     --m_holds;
@@ -232,6 +245,7 @@ void Handshaking::Take(const Frame &frame)
     FramedLink *link = m_link;
     disconnect(link, nullptr, this, nullptr);
     link->setParent(parent());
+    link->Park(); // the frames after the handshake wait for whoever takes the link
     emit Done(link);
 }
 

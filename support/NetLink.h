@@ -53,6 +53,10 @@ public:
     void End(LinkEnd reason);
     [[nodiscard]] bool IsOpen() const { return !m_ended; }
     [[nodiscard]] QHostAddress PeerAddress() const;
+    // A link handed on holds its frames, and its end, until its new owner resumes it: none is
+    // lost while the owner is being made. The host and the joiner park what they hand on.
+    void Park();
+    void Resume();
 
     // While one lives, frames that arrive wait, as they do while a frame is being handled:
     // the owner takes one while it changes what the frames are checked against.
@@ -91,7 +95,8 @@ private:
     QTimer m_silence;
     QTimer m_reply;
     bool m_ended = false;
-    int m_holds = 0; // a frame being handled counts as one
+    int m_holds = 0; // a frame being handled counts as one, and so does being parked
+    bool m_parked = false;
     using EndNotice = std::pair<LinkEnd, bool>; // the reason, and whether the peer gave it
     std::optional<EndNotice> m_closing;   // a farewell or a close came: it ends the link after the frames before it
     std::optional<EndNotice> m_endToTell; // told once nothing holds the frames
@@ -111,7 +116,7 @@ public:
     void Abandon(LinkEnd reason);
 
 Q_SIGNALS:
-    // The link goes to this object's parent: let this object go with deleteLater.
+    // The link, parked, goes to this object's parent: let this object go with deleteLater.
     void Done(FramedLink *link);
     void Failed(LinkEnd reason, bool byPeer);
 
@@ -147,7 +152,8 @@ public:
     void StopWaiting();
 
 Q_SIGNALS:
-    // The joiner proved the code. The link is the host's child until the receiver takes it.
+    // The joiner proved the code. The link is the host's child until the receiver takes it,
+    // and parked until he resumes it.
     void Joined(FramedLink *link);
     // One who came was sent away; the host waits on.
     void JoinerTurnedAway(LinkEnd reason);
@@ -180,7 +186,8 @@ public:
     void Cancel();
 
 Q_SIGNALS:
-    // The link is the joiner's child until the receiver takes it.
+    // The link is the joiner's child until the receiver takes it, and parked until he
+    // resumes it.
     void Joined(FramedLink *link);
     void Failed(LinkEnd reason, bool byPeer);
 

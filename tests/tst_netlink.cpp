@@ -29,6 +29,7 @@ private Q_SLOTS:
     void cutIsFound();
     void farewellComesAfterTheFramesBeforeIt();
     void framesWaitWhileOneIsHandled();
+    void framesAfterTheHandshakeWaitForTheNewOwner();
     void floodWhileFramesWaitEndsTheLink();
     void faultyFrameEndsTheLinkWithAFarewell_data();
     void faultyFrameEndsTheLinkWithAFarewell();
@@ -92,8 +93,10 @@ struct JoinedLink
         if (peer.Connect(waiting.host.Port()) && peer.ProveCode(waiting.host.JoinCode()))
             (void)QTest::qWaitFor([&] { return waiting.watch.joined != nullptr; }, 3000);
         link = waiting.watch.joined;
-        if (link)
+        if (link) {
             end.emplace(*link);
+            link->Resume();
+        }
     }
 
     WaitingHost waiting;
@@ -121,6 +124,8 @@ void TestNetLink::hostAndJoinerMeet()
     QVERIFY(QTest::qWaitFor([&] { return waiting.watch.joined != nullptr; }, 3000));
     QVERIFY(waiting.watch.turnedAway.isEmpty());
     QCOMPARE(waiting.watch.joined->PeerAddress(), QHostAddress(QHostAddress::LocalHost));
+    waiting.watch.joined->Resume();
+    joining.watch.joined->Resume();
 
     // Frames go both ways, one at a time and in order.
     QSignalSpy atHost(waiting.watch.joined.data(), &FramedLink::FrameReceived);
@@ -289,6 +294,8 @@ void TestNetLink::heartbeatKeepsAQuietLinkAlive()
     QVERIFY(QTest::qWaitFor([&] { return waiting.watch.joined != nullptr; }, 3000));
     EndWatch host(*waiting.watch.joined);
     EndWatch joiner(*joining.watch.joined);
+    waiting.watch.joined->Resume();
+    joining.watch.joined->Resume();
     QTest::qWait(1000); // three silence limits with nothing but heartbeats
     QVERIFY(waiting.watch.joined->IsOpen());
     QVERIFY(joining.watch.joined->IsOpen());
@@ -386,6 +393,30 @@ void TestNetLink::framesWaitWhileOneIsHandled()
     }
     QVERIFY(QTest::qWaitFor([&] { return seen.size() == 1; }, 3000));
     QCOMPARE(seen.front(), u"third"_s);
+}
+
+void TestNetLink::framesAfterTheHandshakeWaitForTheNewOwner()
+{
+    WaitingHost waiting;
+    QList<Frame> seen;
+    connect(&waiting.host, &NetHost::Joined, this, [&](FramedLink *link) {
+        connect(link, &FramedLink::FrameReceived, this, [&](const Frame &frame) { seen.append(frame); });
+    });
+    ScriptedPeer peer;
+    QVERIFY(peer.Connect(waiting.host.Port()));
+    QVERIFY(peer.ProveCode(waiting.host.JoinCode()));
+    // The joiner's first frames follow his proof at once, and the farewell with them.
+    peer.Send({"party"});
+    peer.Send(ByeFrame(LinkEnd::Left));
+    QVERIFY(QTest::qWaitFor([&] { return waiting.watch.joined != nullptr; }, 3000));
+    EndWatch end(*waiting.watch.joined);
+    QTest::qWait(200);
+    QVERIFY(seen.isEmpty());
+    QVERIFY(!end.end);
+    waiting.watch.joined->Resume();
+    QVERIFY(end.Wait());
+    QCOMPARE(seen, QList<Frame>{{"party"}});
+    QCOMPARE(end.end, LinkEnd::Left);
 }
 
 void TestNetLink::floodWhileFramesWaitEndsTheLink()
