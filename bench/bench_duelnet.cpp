@@ -56,12 +56,10 @@ bool SpinUntil(const std::function<bool()> &condition)
 
 void BM_MoveAndConfirmation(benchmark::State &state)
 {
+    PassingDuel hostDuel, joinerDuel;
+    std::unique_ptr<DuelSession> hostSession, joinerSession;
     NetHost host;
     NetJoiner joiner;
-    PassingDuel hostDuel;
-    PassingDuel joinerDuel;
-    std::unique_ptr<DuelSession> hostSession;
-    std::unique_ptr<DuelSession> joinerSession;
     QObject::connect(&host, &NetHost::Joined, [&](FramedLink *link) {
         hostSession = std::make_unique<DuelSession>(DuelSession::Role::Host, link, hostDuel, Party(u"Aino"_s));
     });
