@@ -594,7 +594,7 @@ void TestDuelSession::confirmationDuringAnActionWaitsForIt()
     QVERIFY(s.HostActs(DuelInput::Sword));
     QVERIFY(s.TakeMove());
     s.hostGame.spinOnApply = 300;
-    QTimer::singleShot(50, [&s] { s.Confirm(); });
+    QTimer::singleShot(50, s.session.get(), [&s] { s.Confirm(); });
     QVERIFY(s.HostActs(DuelInput::Picture));
     QCOMPARE(s.hostGame.PlayerToAct(), 0);
     QVERIFY(!s.watch->end);
