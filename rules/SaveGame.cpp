@@ -207,6 +207,41 @@ void EraseSlot(IniDocument &file, QStringView section)
         file.eraseSection(ListSection(section, k));
 }
 
+void CopySlot(const IniDocument &from, QStringView section, IniDocument &to, QStringView as)
+{
+    // No value read from a file holds a line break, so this tells an absent key from an empty one.
+    static const QString Absent = u"\n"_s;
+    const auto copy = [&](QStringView key) {
+        const QString value = from.readString(section, key, Absent);
+        if (value != Absent)
+            to.writeString(as, key, value);
+    };
+    copy(Olemassa);
+    copy(u"TNimi");
+    for (int slot = 1; slot <= SlotCount; ++slot) {
+        for (QStringView name : {u"Henki", u"MaxHenki", u"Kokemus", u"Voima", u"Leveli", u"Tyyppi", u"Suojaus", u"Viimeksi"})
+            copy(NumberedKey(name, slot));
+        if (const auto key = ShootingKey(slot))
+            copy(*key);
+    }
+    copy(u"Rahat");
+    copy(u"Taso");
+    for (int slot = 1; slot <= SlotCount; ++slot)
+        copy(NumberedKey(u"Nimi", slot));
+    for (int slot : CasterSlots)
+        copy(RememberedSpellKey(slot));
+    for (int slot : CasterSlots)
+        copy(WeaponLastKey(slot));
+    // A list as it loads: its count is what ReadList reads, and a hole reads as an empty entry.
+    for (int k = 1; k <= ListCount; ++k) {
+        const QStringList list = ReadList(from, section, k);
+        to.writeInteger(as, NumberedKey(u"ComboM", k), int(list.size()));
+        const QString listSection = ListSection(as, k);
+        for (int n = 0; n < list.size(); ++n)
+            to.writeString(listSection, NumberedKey(u"Line", n + 1), list[n]);
+    }
+}
+
 SlotListing ListSlots(const IniDocument &file)
 {
     SlotListing listing;

@@ -31,6 +31,9 @@ void LoadSlot(const IniDocument &file, QStringView section, GameState &state);
 // Whether the caster of the slot last ended a turn with the weapon; true when absent.
 [[nodiscard]] bool ReadWeaponLast(const IniDocument &file, QStringView section, int casterSlot);
 void EraseSlot(IniDocument &file, QStringView section);
+// Slot `section` of `from` as section `as` of `to`, as the raw readers above see it: each key
+// of the slot as its text reads (an absent key stays absent), each list as ReadList gives it.
+void CopySlot(const IniDocument &from, QStringView section, IniDocument &to, QStringView as);
 
 // What the menu shows for a slot that holds no game, and its first slot name.
 inline constexpr QStringView EmptySlotName = u"(Tyhjä)";

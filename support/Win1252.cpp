@@ -1,5 +1,6 @@
 #include "Win1252.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -91,4 +92,9 @@ void AppendWin1252(QByteArray &bytes, QStringView text)
 bool IsWin1252Representable(QChar c)
 {
     return ByteOf(c.unicode()) >= 0;
+}
+
+bool IsPrintableWin1252(QStringView text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isPrint() && IsWin1252Representable(c); });
 }

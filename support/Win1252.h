@@ -11,3 +11,6 @@
 // The same, onto the end of `bytes`: a file is encoded line by line without a copy of it all.
 void AppendWin1252(QByteArray &bytes, QStringView text);
 [[nodiscard]] bool IsWin1252Representable(QChar c);
+// Text as a player may type it where it ends up in a Windows-1252 file: every character
+// printable and held by the code page.
+[[nodiscard]] bool IsPrintableWin1252(QStringView text);

@@ -16,13 +16,21 @@ build=${RILMAVOS_FUZZ_BUILD:-$source/build-fuzz}
 
 # The targets, each with the longest input it is given: the INI reader alone on short
 # files, the slot rules and the duel's party loader on a save file that may hold ten full
-# slots. A new target gets its name in this list, its case below, a fuzz_NAME.cpp and a line
-# in CMakeLists.txt.
-targets="inifile savefile duelparty"
+# slots, the network duel's decoders on a few frames, parties and all. A new target gets its
+# name in this list, its cases below, a fuzz_NAME.cpp and a line in CMakeLists.txt.
+targets="inifile savefile duelparty duelnet"
 max_len() {
     case $1 in
         inifile) echo 512 ;;
         savefile | duelparty) echo 65536 ;;
+        duelnet) echo 16384 ;;
+    esac
+}
+# The words each target's inputs are made of.
+dictionary() {
+    case $1 in
+        duelnet) echo "$here/duelnet.dict" ;;
+        *) echo "$here/savefile.dict" ;;
     esac
 }
 
@@ -53,7 +61,7 @@ for target in $targets; do
     echo "fuzz_$target: $share seconds"
     "$fuzzer" \
       -max_total_time="$share" -timeout=10 -rss_limit_mb=2048 -max_len="$(max_len "$target")" \
-      -dict="$here/savefile.dict" -artifact_prefix="$artifacts" -print_final_stats=1 \
+      -dict="$(dictionary "$target")" -artifact_prefix="$artifacts" -print_final_stats=1 \
       "$corpus" "$source/tests/data"
     rm -rf "$merged"
     mkdir -p "$merged"
