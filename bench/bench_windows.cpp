@@ -124,9 +124,11 @@ public:
         return found->id;
     }
 
-    // Does what opens a window; the milliseconds from then to the window's first pixels.
+    // Does what opens a window, a moment after the last step as a player would; the
+    // milliseconds from then to the window's first pixels.
     double Open(const std::function<void()> &opening, const WindowKind &kind, xcb_window_t *opened = nullptr)
     {
+        m_session.Pump(BetweenClicks);
         m_mapsSeen = m_session.MapsSoFar();
         const Clock::time_point began = Clock::now();
         opening();
@@ -205,7 +207,6 @@ public:
     }
 
     void Settle() { m_session.Pump(Settling); }
-    void Pause() { m_session.Pump(BetweenClicks); }
 
 private:
     // The game's message boxes are titled like the town, and are never of its size.
@@ -308,8 +309,7 @@ void OpenEveryWindow(Player &player, xcb_window_t town)
     player.AskToClose(menu);
     player.WaitGone(menu, "menu");
 
-    player.AskToClose(town);
-    window = player.WaitFor(Confirmation, "closing the town");
+    player.Open([&] { player.AskToClose(town); }, Confirmation, &window);
     player.Click(window, EnButton);
     player.WaitGone(window, "confirmation");
 
@@ -337,15 +337,12 @@ void ReopenEach(Player &player, xcb_window_t town, Timings &timings)
     for (int round = 0; round < Reopenings; ++round) {
         for (const auto &[button, kind] : {std::pair{TehtavatButton, QuestBoard}, {PalkkaaButton, Hiring},
                                            {ErotaButton, Dismissal}, {KauppaButton, Shop}, {TaidotButton, Skills}}) {
-            player.Pause();
             opened(kind, player.Open(town, button, kind, &window));
             player.CloseWithKey(window, EscapeKey, std::string(kind.name));
         }
-        player.Pause();
         opened(Menu, player.Open(town, ValikkoButton, Menu, &window));
         player.AskToClose(window);
         player.WaitGone(window, "menu");
-        player.Pause();
         opened(Confirmation, player.Open([&] { player.AskToClose(town); }, Confirmation, &window));
         player.Click(window, EnButton);
         player.WaitGone(window, "confirmation");
