@@ -5,9 +5,14 @@
 // on top of it. The same window without text, the floor of any Qt window, is the third figure.
 //
 // The programs take turns within one run, each in a real X server with settings and drive
-// folders of its own, and are killed once their window has been painted. Without a DISPLAY the
+// folders of its own (the settings as an earlier start left them), and are killed once their
+// window has been painted. Without a DISPLAY the
 // benchmark runs itself under xvfb-run.
 #include "XSession.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +22,8 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -41,6 +48,16 @@ struct Start
     double peakMiB = 0;
 };
 
+// A player starts the game most times where it has started before: the settings store holds
+// what the first start left there, the usage marker.
+void LeaveSettingsOfAnEarlierStart(const QTemporaryDir &home)
+{
+    QDir().mkpath(home.filePath(u"config"_s));
+    QFile settings(home.filePath(u"config/Rilmavos (voi poistaa).ini"_s));
+    if (!settings.open(QIODevice::WriteOnly) || settings.write("[Ohjelma]\nk\xc3\xa4ytetty=1\n") < 0)
+        throw std::runtime_error("cannot write the settings of an earlier start");
+}
+
 XSession &Session()
 {
     static XSession session;
@@ -54,6 +71,7 @@ Start StartOnce(XSession &session, const Command &program)
     const QTemporaryDir home;
     if (!home.isValid())
         throw std::runtime_error("no temporary folder for a started program");
+    LeaveSettingsOfAnEarlierStart(home);
     const std::uint64_t mapsBefore = session.MapsSoFar();
     const auto started = [&session, mapsBefore] {
         return session.Find([mapsBefore](const TopWindow &window) { return window.mapSerial > mapsBefore; });

@@ -152,10 +152,9 @@ void TForm1::ShowAtStart()
 void TForm1::FormActivate()
 {
     m_campaign.StoreHeroNames();
-    const SettingsStore store;
-    m_campaign.SetSettings(store.ReadAll());
     QString error;
-    if (!store.MarkUsed(&error))
+    m_campaign.SetSettings(SettingsStore().ReadAtStart(&error));
+    if (!error.isEmpty())
         ModalHost::Instance().ShowMessage(this, error);
     m_campaign.LoadPictures();
     Label1->clear();
