@@ -20,7 +20,11 @@ int main(int argc, char *argv[])
         QApplication::installTranslator(&qtTranslator);
     Look::InstallApplicationLook();
 
-    const GameWindows windows;
+    // The town is on the screen before the windows that wait unseen are made.
+    const GameWindows windows([] {
+        if (!Form1->TerminateRequested())
+            Form1->ShowFirstPicture();
+    });
     if (Form1->TerminateRequested())
         return 1;
     Form1->ShowAtStart();

@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -37,6 +38,7 @@ private Q_SLOTS:
     void startShowsNoGame();
     void activationReadsTheStoreAndMarksItUsed();
     void unreadableStoreIsToldOverTheTownWithTheDefaultsInForce();
+    void townIsShownBeforeTheOtherWindowsAreMade();
     void buttonsShowHintsThenAct_data();
     void buttonsShowHintsThenAct();
     void buttonsWithoutHero_data();
@@ -127,6 +129,26 @@ void TestTown::unreadableStoreIsToldOverTheTownWithTheDefaultsInForce()
     QCOMPARE(inForce.PicturePath, u"C:\\Rilmavos\\Kuva1.bmp"_s);
     QVERIFY(inForce.ShowHints && !inForce.MusicOn && inForce.DuelPath1.isEmpty());
     QCOMPARE(ReadAll(SettingsStore::DefaultFilePath()), oversized);
+}
+
+void TestTown::townIsShownBeforeTheOtherWindowsAreMade()
+{
+    m_game->windows.reset();
+    bool shownAlone = false;
+    m_game->windows = std::make_unique<GameWindows>([&shownAlone] {
+        Form1->ShowFirstPicture();
+        shownAlone = Form1->windowHandle()->isExposed() && !Form2 && !Form9 && !Form12;
+    });
+    QVERIFY(shownAlone);
+    QVERIFY(Form10->CheckBox1->isChecked());
+    Settings stored = SettingsStore().ReadAll();
+    stored.ShowHints = false;
+    QVERIFY(SettingsStore().WriteAll(stored));
+
+    Form1->ShowAtStart(); // the activation, now that every window is there
+
+    QVERIFY(!Form10->CheckBox1->isChecked());
+    QVERIFY(m_game->host.shownForms.isEmpty() && m_game->host.messages.isEmpty());
 }
 
 void TestTown::buttonsShowHintsThenAct_data()
