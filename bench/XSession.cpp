@@ -137,6 +137,12 @@ double Milliseconds(Clock::duration duration)
     return std::chrono::duration<double, std::milli>(duration).count();
 }
 
+XSession &XSession::Shared()
+{
+    static XSession session;
+    return session;
+}
+
 XSession::XSession()
 {
     int screenNumber = 0;

@@ -80,6 +80,7 @@ struct TopWindow
 class XSession
 {
 public:
+    [[nodiscard]] static XSession &Shared();
     XSession();
     ~XSession();
     XSession(const XSession &) = delete;

@@ -58,12 +58,6 @@ void LeaveSettingsOfAnEarlierStart(const QTemporaryDir &home)
         throw std::runtime_error("cannot write the settings of an earlier start");
 }
 
-XSession &Session()
-{
-    static XSession session;
-    return session;
-}
-
 // The first window mapped after the start, with no window manager and nothing else running in
 // the server, is the started program's; its first pixels are the first drawing inside it.
 Start StartOnce(XSession &session, const Command &program)
@@ -131,7 +125,7 @@ void Report(benchmark::State &run, const std::string &name, const Samples &sampl
 void StartUpToFirstPixels(benchmark::State &run)
 {
     try {
-        XSession &session = Session();
+        XSession &session = XSession::Shared();
         if (!session.ScreenFits(MinimumScreenWidth, MinimumScreenHeight)) {
             run.SkipWithError("the X screen is smaller than the 800 x 600 the game needs");
             return;

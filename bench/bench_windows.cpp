@@ -378,16 +378,10 @@ Started Start(XSession &session, const Command &command, const QTemporaryDir &ho
     return started;
 }
 
-XSession &Session()
-{
-    static XSession session;
-    return session;
-}
-
 void MemoryAfterEveryWindow(benchmark::State &run)
 {
     try {
-        XSession &session = Session();
+        XSession &session = XSession::Shared();
         if (!session.ScreenFits(Duel.width, Duel.height)) {
             run.SkipWithError("the X screen is smaller than the duel window");
             return;
