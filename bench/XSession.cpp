@@ -137,12 +137,6 @@ double Milliseconds(Clock::duration duration)
     return std::chrono::duration<double, std::milli>(duration).count();
 }
 
-XSession &XSession::Shared()
-{
-    static XSession session;
-    return session;
-}
-
 XSession::XSession()
 {
     int screenNumber = 0;
@@ -371,6 +365,23 @@ void XSession::AskToClose(const TopWindow &window)
     message.data.data32[1] = XCB_CURRENT_TIME;
     xcb_send_event(m_connection.get(), 0, window.id, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&message));
     xcb_flush(m_connection.get());
+}
+
+void MeasureInSession(benchmark::State &run, int width, int height, const std::function<void(XSession &)> &measure)
+{
+    try {
+        // One connection for the whole run: see XSession.
+        static XSession session;
+        if (!session.ScreenFits(width, height)) {
+            const std::string reason = "the X screen is smaller than the " + std::to_string(width) + " x "
+                                       + std::to_string(height) + " the benchmark needs";
+            run.SkipWithError(reason.c_str());
+            return;
+        }
+        measure(session);
+    } catch (const std::exception &error) {
+        run.SkipWithError(error.what());
+    }
 }
 
 int RunXServerBenchmarks(int argc, char **argv, bool playerBuild)

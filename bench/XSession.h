@@ -6,6 +6,8 @@
 
 #include <QTemporaryDir>
 
+#include <benchmark/benchmark.h>
+
 #include <xcb/xcb.h>
 
 #include <sys/types.h>
@@ -80,7 +82,6 @@ struct TopWindow
 class XSession
 {
 public:
-    [[nodiscard]] static XSession &Shared();
     XSession();
     ~XSession();
     XSession(const XSession &) = delete;
@@ -140,6 +141,10 @@ private:
     std::uint8_t m_firstKeyCode = 0;
     std::uint8_t m_keysymsPerCode = 0;
 };
+
+// Runs a benchmark's measurement in the shared session, on an X screen of at least this size;
+// whatever goes wrong skips the benchmark with the reason.
+void MeasureInSession(benchmark::State &run, int width, int height, const std::function<void(XSession &)> &measure);
 
 // The main of a benchmark that starts the real program: without a DISPLAY it runs itself under
 // xvfb-run, and a build players never run is named in the results.

@@ -124,12 +124,7 @@ void Report(benchmark::State &run, const std::string &name, const Samples &sampl
 // gains from what another left in the caches, and a busy moment of the machine falls on all.
 void StartUpToFirstPixels(benchmark::State &run)
 {
-    try {
-        XSession &session = XSession::Shared();
-        if (!session.ScreenFits(MinimumScreenWidth, MinimumScreenHeight)) {
-            run.SkipWithError("the X screen is smaller than the 800 x 600 the game needs");
-            return;
-        }
+    MeasureInSession(run, MinimumScreenWidth, MinimumScreenHeight, [&](XSession &session) {
         std::array<Measured, 3> programs{{{Game, {}}, {BareWindow, {}}, {EmptyWindow, {}}}};
         Samples &game = programs[0].samples;
         const Samples &bare = programs[1].samples;
@@ -150,9 +145,7 @@ void StartUpToFirstPixels(benchmark::State &run)
         Report(run, "game", game, bare);
         Report(run, "bare", bare, bare);
         Report(run, "empty", programs[2].samples, bare);
-    } catch (const std::exception &error) {
-        run.SkipWithError(error.what());
-    }
+    });
 }
 
 } // namespace

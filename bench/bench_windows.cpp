@@ -58,42 +58,49 @@ struct WindowKind
     int height;
 };
 
-constexpr WindowKind Town{"town", "Rilmavos", 752, 453};
-constexpr WindowKind Battle{"battle", "Rilmavos", 752, 453};
-constexpr WindowKind Menu{"menu", "Rilmavos - Asetukset", 752, 453};
-constexpr WindowKind QuestBoard{"quest_board", "Rilmavos - Tehtävät", 632, 453};
-constexpr WindowKind Hiring{"hiring", "Rilmavos - Palkkaaminen", 632, 453};
-constexpr WindowKind Dismissal{"dismissal", "Rilmavos - Erottaminen", 632, 453};
-constexpr WindowKind Shop{"shop", "Rilmavos - Kauppa", 663, 453};
-constexpr WindowKind Skills{"skills", "Rilmavos - Sankarien taidot", 632, 453};
-constexpr WindowKind Confirmation{"confirmation", "Oletko varma..?", 547, 107};
-constexpr WindowKind SettingsWindow{"settings", "Rilmavos-Asetukset", 752, 495};
-constexpr WindowKind DuelSetUp{"duel_setup", "Rilmavos - Kaksintaistelu - Asetukset", 772, 482};
-constexpr WindowKind Duel{"duel", "Rilmavos - Kaksintaistelu", 792, 573};
-
-// Where the town's buttons are, and the windows' commands the benchmark uses.
+// Where the benchmark clicks, in a window's client area.
 struct Place
 {
     int x;
     int y;
 };
-constexpr Place ValikkoButton{692, 352};
-constexpr Place TehtavatButton{692, 392};
+
+// Each window with the commands the benchmark uses in it. The town, the battle and the menu
+// are of one size: they are told apart by their titles and by when they came.
+constexpr WindowKind Town{"town", "Rilmavos", 752, 453};
 constexpr Place PalkkaaButton{68, 392};
 constexpr Place ErotaButton{204, 392};
 constexpr Place KauppaButton{340, 392};
 constexpr Place TaidotButton{468, 392};
-constexpr Place UusiPeliButton{68, 436};
-constexpr Place TallennaButton{676, 436};
+constexpr Place ValikkoButton{692, 352};
+constexpr Place TehtavatButton{692, 392};
+
+constexpr WindowKind Menu{"menu", "Rilmavos - Asetukset", 752, 453};
 constexpr Place AsetuksetButton{68, 348};
+constexpr Place UusiPeliButton{68, 436};
 constexpr Place KaksintaisteluButton{242, 436};
+constexpr Place TallennaButton{676, 436};
+
+constexpr WindowKind QuestBoard{"quest_board", "Rilmavos - Tehtävät", 632, 453};
 constexpr Place BearsQuest{300, 268};
+constexpr WindowKind Battle{"battle", "Rilmavos", 752, 453};
+
+constexpr WindowKind Hiring{"hiring", "Rilmavos - Palkkaaminen", 632, 453};
 constexpr Place BarbarianChoice{320, 242};
 constexpr Place HireCommand{188, 342};
+constexpr WindowKind Dismissal{"dismissal", "Rilmavos - Erottaminen", 632, 453};
+constexpr WindowKind Shop{"shop", "Rilmavos - Kauppa", 663, 453};
+constexpr WindowKind Skills{"skills", "Rilmavos - Sankarien taidot", 632, 453};
+
+constexpr WindowKind Confirmation{"confirmation", "Oletko varma..?", 547, 107};
 constexpr Place EnButton{348, 83};
+constexpr WindowKind SettingsWindow{"settings", "Rilmavos-Asetukset", 752, 495};
+
+constexpr WindowKind DuelSetUp{"duel_setup", "Rilmavos - Kaksintaistelu - Asetukset", 772, 482};
 constexpr Place FirstPlayerName{250, 406};
 constexpr Place SecondPlayerName{650, 406};
 constexpr Place DuelLoadButton{385, 454};
+constexpr WindowKind Duel{"duel", "Rilmavos - Kaksintaistelu", 792, 573};
 
 // A fighter's picture in a fight's row: slots 104 pixels apart.
 constexpr int BattleEnemyRowY = 316;
@@ -380,12 +387,7 @@ Started Start(XSession &session, const Command &command, const QTemporaryDir &ho
 
 void MemoryAfterEveryWindow(benchmark::State &run)
 {
-    try {
-        XSession &session = XSession::Shared();
-        if (!session.ScreenFits(Duel.width, Duel.height)) {
-            run.SkipWithError("the X screen is smaller than the duel window");
-            return;
-        }
+    MeasureInSession(run, Duel.width, Duel.height, [&](XSession &session) {
         std::vector<double> bare;
         std::vector<double> town;
         std::vector<double> windows;
@@ -423,9 +425,7 @@ void MemoryAfterEveryWindow(benchmark::State &run)
             all.insert(all.end(), milliseconds.begin(), milliseconds.end());
         }
         run.counters["reopen_ms"] = Median(all);
-    } catch (const std::exception &error) {
-        run.SkipWithError(error.what());
-    }
+    });
 }
 
 } // namespace
