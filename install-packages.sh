@@ -28,10 +28,12 @@ apt-get install -y --no-install-recommends \
 # shared-mime-info, xdg-utils and libfile-mimeinfo-perl resolve the save file's type as a
 # file manager does. gstreamer1.0-tools, pulseaudio, pulseaudio-utils: the music benchmark
 # plays the game's track beside gst-launch-1.0 into a PulseAudio null sink of its own and
-# records what it was given. clang and libclang-rt-14-dev: the fuzzers; libbenchmark-dev: the
+# records what it was given. libxcb-damage0-dev: the start-up benchmark sees the game's first
+# pixels drawn (the DAMAGE extension); libxcb-xtest0-dev: the windows benchmark plays the game
+# with a fake mouse and keyboard. clang and libclang-rt-14-dev: the fuzzers; libbenchmark-dev: the
 # benchmarks.
 apt-get install -y --no-install-recommends \
     xvfb xauth xdotool x11-utils imagemagick openbox \
     desktop-file-utils appstream lintian man-db shared-mime-info xdg-utils libfile-mimeinfo-perl \
     gstreamer1.0-tools pulseaudio pulseaudio-utils \
-    clang libclang-rt-14-dev libbenchmark-dev
+    libxcb-damage0-dev libxcb-xtest0-dev clang libclang-rt-14-dev libbenchmark-dev

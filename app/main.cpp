@@ -42,7 +42,11 @@ int main(int argc, char *argv[])
     const QString saveFile = argc > 1 ? ReadCommandLine(application) : QString();
     Look::InstallApplicationLook();
 
-    GameWindows windows;
+    // The town is on the screen before the windows that wait unseen are made.
+    GameWindows windows([] {
+        if (!Form1->TerminateRequested())
+            Form1->ShowFirstPicture();
+    });
     if (Form1->TerminateRequested())
         return 1;
     Form1->ShowAtStart();

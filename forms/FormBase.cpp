@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPixmapCache>
 
 #include <optional>
 
@@ -96,6 +97,19 @@ void TModalForm::EndShowing()
     if (m_closePending)
         PerformClose();
     m_showing = false;
+    ReleaseNativeWindow();
+}
+
+void TModalForm::ReleaseNativeWindow()
+{
+    // A hidden window would keep its native window and the backing store it is painted into
+    // (width x height x 4 bytes) for the rest of the run; the next showing makes them anew.
+    if (!isHidden() || !windowHandle())
+        return;
+    destroy();
+    // So would the style's pictures of its buttons, boxes and frames: they are drawn again
+    // the next time a window needs them.
+    QPixmapCache::clear();
 }
 
 void TModalForm::RunActivation()

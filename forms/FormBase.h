@@ -49,6 +49,7 @@ private:
     friend class ModalHost;
     void BeginShowing();
     void EndShowing();
+    void ReleaseNativeWindow();
     void RunActivation();
     void ClosePendingIfTop();
     void RecheckPendingClose();

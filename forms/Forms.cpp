@@ -33,9 +33,11 @@ void Destroy(std::unique_ptr<Form> &owner, Form *&reference)
 
 } // namespace
 
-GameWindows::GameWindows()
+GameWindows::GameWindows(const std::function<void()> &townMade)
 {
     Create(m_form1, Form1, m_campaign);
+    if (townMade)
+        townMade();
     Create(m_form2, Form2, m_campaign);
     Create(m_form3, Form3, m_campaign);
     Create(m_form4, Form4, m_campaign);

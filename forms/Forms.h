@@ -14,6 +14,7 @@
 #include "Unit11.h"
 #include "Unit12.h"
 
+#include <functional>
 #include <memory>
 
 // The twelve windows live for the whole run; every window reaches the others through
@@ -36,7 +37,9 @@ extern TForm12 *Form12;
 class GameWindows
 {
 public:
-    GameWindows();
+    // `townMade` runs once the town exists and before the other windows are made: the program
+    // puts the town on the screen there, so that its first picture waits for none of them.
+    explicit GameWindows(const std::function<void()> &townMade = {});
     ~GameWindows();
     GameWindows(const GameWindows &) = delete;
     GameWindows &operator=(const GameWindows &) = delete;

@@ -12,6 +12,8 @@
 #include <QScopeGuard>
 #include <QWindow>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -63,7 +65,9 @@ auto ModalHost::Nested(TModalForm *form, Showing &&showing)
 
 void ModalHost::ShowModal(TModalForm &form)
 {
-    if (form.IsShowing())
+    // A click that reaches the program while a window's own loop winds down is handled inside
+    // that loop: the window must not be shown again until the loop has returned.
+    if (form.IsShowing() || std::ranges::find(m_stack, &form) != m_stack.end())
         return;
     Nested(&form, [this, &form] {
         form.BeginShowing();

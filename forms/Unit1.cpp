@@ -11,11 +11,14 @@
 #include "Win1252Validator.h"
 
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -64,6 +67,45 @@ constexpr QStringView ExitQuestion = u"Haluatko varmasti poistua pelistä?";
 constexpr QStringView UnplayableTrackMessage =
     u"Musiikkikappaletta %1 ei voi soittaa: tiedosto voi olla vioittunut, sen muotoa ei tueta tai "
     u"koneesta puuttuu äänen toisto. Peli jatkuu ilman sitä.";
+
+// Long enough for any window system to show a window; a window that is never shown (on a
+// desktop of its own, say) must not keep the game from starting.
+constexpr int LongestWaitForExposure = 1000; // ms
+
+// Ends the loop once the window's first exposure has been handled, that is painted and on the
+// screen. Until then a close request is turned down: it would ask the confirmation window,
+// which is not made yet.
+class ExposureWatcher final : public QObject
+{
+public:
+    explicit ExposureWatcher(QEventLoop &loop) : m_loop(loop) {}
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Close) {
+            event->ignore();
+            return true;
+        }
+        if (event->type() == QEvent::Expose)
+            QMetaObject::invokeMethod(&m_loop, &QEventLoop::quit, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    QEventLoop &m_loop;
+};
+
+void WaitUntilExposed(QWindow &window)
+{
+    if (window.isExposed())
+        return;
+    QEventLoop loop;
+    ExposureWatcher watcher(loop);
+    window.installEventFilter(&watcher);
+    QTimer::singleShot(LongestWaitForExposure, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    window.removeEventFilter(&watcher);
+}
 
 bool ScreenLargeEnough()
 {
@@ -142,20 +184,27 @@ void TForm1::CreateButtons()
     Button2->setDefault(true); // Enter presses it: see keyPressEvent
 }
 
-void TForm1::ShowAtStart()
+void TForm1::ShowFirstPicture()
 {
+    if (isVisible())
+        return;
     Look::CentreOnScreen(*this);
     show();
+    WaitUntilExposed(*windowHandle());
+}
+
+void TForm1::ShowAtStart()
+{
+    ShowFirstPicture();
     FormActivate();
 }
 
 void TForm1::FormActivate()
 {
     m_campaign.StoreHeroNames();
-    const SettingsStore store;
-    m_campaign.SetSettings(store.ReadAll());
     QString error;
-    if (!store.MarkUsed(&error))
+    m_campaign.SetSettings(SettingsStore().ReadAtStart(&error));
+    if (!error.isEmpty())
         ModalHost::Instance().ShowMessage(this, error);
     m_campaign.LoadPictures();
     Label1->clear();

@@ -21,6 +21,9 @@ public:
     explicit TForm1(Campaign &campaign);
     ~TForm1() override;
 
+    // Shows the window and returns once its first picture is on the screen; no input is
+    // handled meanwhile. Does nothing once the window is shown.
+    void ShowFirstPicture();
     // Shows the window and runs its activation steps, once, at start.
     void ShowAtStart();
     [[nodiscard]] bool TerminateRequested() const { return m_terminateRequested; }

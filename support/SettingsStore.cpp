@@ -50,6 +50,11 @@ const std::array<FlagSetting, 2> FlagSettings{{
 
 constexpr QStringView MenuDefaultSavePath = u"C:\\Windows\\Työpöytä\\Rilmavos.rmv";
 
+constexpr QStringView UsageSection = u"Ohjelma";
+constexpr QStringView UsageKey = u"käytetty";
+// What writeBool(true) stores.
+constexpr QStringView UsageMarker = u"1";
+
 // An unreadable store reads as empty: every value its default.
 IniDocument Open(const QString &filePath)
 {
@@ -58,17 +63,28 @@ IniDocument Open(const QString &filePath)
     return store;
 }
 
-// Reads the store, changes it and writes it back whole.
-template<typename Change>
-bool Update(const QString &filePath, QString *error, Change &&change)
+Settings SettingsIn(const IniDocument &store)
 {
-    IniDocument store(IniEncoding::Utf8Lf);
-    if (!store.load(filePath, error)) {
-        if (error)
-            *error += u" Asetuksia ei voi tallentaa, ennen kuin tiedosto on korjattu tai poistettu."_s;
-        return false;
-    }
-    change(store);
+    Settings settings;
+    for (const TextSetting &text : TextSettings)
+        settings.*text.member = store.readString(text.section, text.name, text.defaultAtStart.toString());
+    for (const FlagSetting &flag : FlagSettings)
+        settings.*flag.member = store.readBool(flag.section, flag.name, flag.defaultValue);
+    return settings;
+}
+
+// False, with the message, for a store that cannot be read: it is never written over.
+bool LoadToChange(IniDocument &store, const QString &filePath, QString *error)
+{
+    if (store.load(filePath, error))
+        return true;
+    if (error)
+        *error += u" Asetuksia ei voi tallentaa, ennen kuin tiedosto on korjattu tai poistettu."_s;
+    return false;
+}
+
+bool Save(const IniDocument &store, const QString &filePath, QString *error)
+{
     QDir().mkpath(QFileInfo(filePath).absolutePath());
     return store.save(filePath, error);
 }
@@ -85,12 +101,20 @@ SettingsStore::SettingsStore(QString filePath) : m_filePath(std::move(filePath))
 
 Settings SettingsStore::ReadAll() const
 {
-    const IniDocument store = Open(m_filePath);
-    Settings settings;
-    for (const TextSetting &text : TextSettings)
-        settings.*text.member = store.readString(text.section, text.name, text.defaultAtStart.toString());
-    for (const FlagSetting &flag : FlagSettings)
-        settings.*flag.member = store.readBool(flag.section, flag.name, flag.defaultValue);
+    return SettingsIn(Open(m_filePath));
+}
+
+Settings SettingsStore::ReadAtStart(QString *error) const
+{
+    IniDocument store(IniEncoding::Utf8Lf);
+    const bool readable = LoadToChange(store, m_filePath, error);
+    const Settings settings = SettingsIn(store);
+    // Written only where it is missing: a start must not rewrite the file and wait for the
+    // disk only to store what it already holds.
+    if (readable && store.readString(UsageSection, UsageKey, {}) != UsageMarker) {
+        store.writeBool(UsageSection, UsageKey, true);
+        Save(store, m_filePath, error);
+    }
     return settings;
 }
 
@@ -105,17 +129,14 @@ bool SettingsStore::ReadShowHints() const
     return Open(m_filePath).readBool(HintsSetting.section, HintsSetting.name, HintsSetting.defaultValue);
 }
 
-bool SettingsStore::MarkUsed(QString *error) const
-{
-    return Update(m_filePath, error, [](IniDocument &store) { store.writeBool(u"Ohjelma", u"käytetty", true); });
-}
-
 bool SettingsStore::WriteAll(const Settings &settings, QString *error) const
 {
-    return Update(m_filePath, error, [&settings](IniDocument &store) {
-        for (const TextSetting &text : TextSettings)
-            store.writeString(text.section, text.name, settings.*text.member);
-        for (const FlagSetting &flag : FlagSettings)
-            store.writeBool(flag.section, flag.name, settings.*flag.member);
-    });
+    IniDocument store(IniEncoding::Utf8Lf);
+    if (!LoadToChange(store, m_filePath, error))
+        return false;
+    for (const TextSetting &text : TextSettings)
+        store.writeString(text.section, text.name, settings.*text.member);
+    for (const FlagSetting &flag : FlagSettings)
+        store.writeBool(flag.section, flag.name, settings.*flag.member);
+    return Save(store, m_filePath, error);
 }

@@ -33,15 +33,20 @@ public:
     [[nodiscard]] static QString DefaultFilePath();
     explicit SettingsStore(QString filePath = DefaultFilePath());
 
-    // The reading at start, with its defaults. An unreadable store reads as empty.
+    // The stored settings, with the defaults of the reading at start. An unreadable store
+    // reads as empty.
     [[nodiscard]] Settings ReadAll() const;
+    // The reading at start: the settings, and the usage marker stored unless the store holds
+    // it already, from one reading of the file. An unreadable store reads as empty and is
+    // left as it is. A store that cannot be read or written leaves a message naming the file
+    // in `error`, which stays untouched otherwise.
+    [[nodiscard]] Settings ReadAtStart(QString *error = nullptr) const;
     // The menu reads these two again, with a different default save path.
     [[nodiscard]] QString ReadMenuSavePath() const;
     [[nodiscard]] bool ReadShowHints() const;
 
     // False with a message naming the file when the store cannot be written, or cannot be
     // read: a store we could not read is never written over.
-    bool MarkUsed(QString *error = nullptr) const;
     bool WriteAll(const Settings &settings, QString *error = nullptr) const;
 
     [[nodiscard]] const QString &filePath() const { return m_filePath; }

@@ -2,7 +2,9 @@
 #include "ScriptedModalHost.h"
 
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -36,6 +38,42 @@ private:
     QStringList &m_log;
 };
 
+// The eleven windows shown modally, by their number.
+TModalForm *ModalWindow(int form)
+{
+    const std::array<TModalForm *, 13> windows{
+        nullptr, nullptr, Form2, Form3, Form4, Form5, Form6, Form7, Form8, Form9, Form10, Form11, Form12};
+    return windows.at(form);
+}
+
+// The fights close only at their end, so some tests leave them out.
+enum class Fights { In, Out };
+
+void AddModalWindows(Fights fights)
+{
+    QTest::addColumn<int>("form");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("quest board") << 3 << true;
+    QTest::newRow("hiring") << 5 << true;
+    QTest::newRow("dismissal") << 6 << true;
+    QTest::newRow("shop") << 7 << true;
+    QTest::newRow("skills") << 8 << true;
+    QTest::newRow("menu") << 2 << false;
+    QTest::newRow("confirmation") << 9 << false;
+    QTest::newRow("settings") << 10 << false;
+    QTest::newRow("duel setup") << 11 << false;
+    if (fights == Fights::Out)
+        return;
+    QTest::newRow("battle") << 4 << false;
+    QTest::newRow("duel") << 12 << false;
+}
+
+// What the window's last showing put on the screen, read back from the platform.
+QImage OnScreen(QWidget &window)
+{
+    return window.screen()->grabWindow(window.winId()).toImage();
+}
+
 } // namespace
 
 class TestModalForms : public QObject
@@ -47,6 +85,9 @@ private Q_SLOTS:
     void cleanup();
     void closeWaitsForTheHandlerAcrossAMessage();
     void closeWaitsForTheHandlerAcrossANestedWindow();
+    void windowClosingIsNotShownAgainInsideItsOwnLoop();
+    void closedWindowGivesBackItsSurfaceAndWorksWhenReopened_data();
+    void closedWindowGivesBackItsSurfaceAndWorksWhenReopened();
     void escapeClosesOnlyTheServiceWindows_data();
     void escapeClosesOnlyTheServiceWindows();
     void confirmationClosedWithoutAnAnswerMeansNo();
@@ -92,30 +133,64 @@ void TestModalForms::closeWaitsForTheHandlerAcrossANestedWindow()
     QCOMPARE(m_game->host.shownForms, (QStringList{u"Recorder"_s, u"Recorder"_s}));
 }
 
+void TestModalForms::windowClosingIsNotShownAgainInsideItsOwnLoop()
+{
+    // A click that arrives as the window closes is handled before its loop has returned.
+    Recorder window(m_log);
+    m_game->host.ExpectModal([&window](TModalForm &) {
+        window.Close();
+        QCoreApplication::processEvents();
+        QVERIFY(!window.IsShowing());
+        window.ShowModal();
+    });
+    window.ShowModal();
+    QCOMPARE(m_game->host.shownForms, QStringList{u"Recorder"_s});
+    QCOMPARE(m_log, QStringList{u"closed"_s});
+    QVERIFY(window.isHidden());
+}
+
+void TestModalForms::closedWindowGivesBackItsSurfaceAndWorksWhenReopened_data()
+{
+    AddModalWindows(Fights::Out); // a fight reopened after its end: tst_randomplay plays many
+}
+
+void TestModalForms::closedWindowGivesBackItsSurfaceAndWorksWhenReopened()
+{
+    QFETCH(int, form);
+    QFETCH(bool, closes);
+    TModalForm *window = ModalWindow(form);
+    m_game->host.ExpectModal([](TModalForm &) {});
+    window->ShowModal();
+    QVERIFY(window->isHidden());
+    QCOMPARE(window->windowHandle(), nullptr);
+
+    QImage shown;
+    bool closeRequested = false;
+    m_game->host.ExpectModal([&](TModalForm &) {
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTest::qWait(10); // the first paint
+        shown = OnScreen(*window);
+        QTest::keyClick(window, Qt::Key_Escape);
+        closeRequested = window->CloseRequested();
+    });
+    window->ShowModal();
+    QCOMPARE(shown.size(), window->size());
+    const QPoint corner(window->width() - 2, window->height() - 2);
+    QCOMPARE(shown.pixelColor(corner), Look::Green);
+    QCOMPARE(closeRequested, closes);
+    QCOMPARE(window->windowHandle(), nullptr);
+}
+
 void TestModalForms::escapeClosesOnlyTheServiceWindows_data()
 {
-    QTest::addColumn<int>("form");
-    QTest::addColumn<bool>("closes");
-    QTest::newRow("quest board") << 3 << true;
-    QTest::newRow("hiring") << 5 << true;
-    QTest::newRow("dismissal") << 6 << true;
-    QTest::newRow("shop") << 7 << true;
-    QTest::newRow("skills") << 8 << true;
-    QTest::newRow("menu") << 2 << false;
-    QTest::newRow("battle") << 4 << false;
-    QTest::newRow("confirmation") << 9 << false;
-    QTest::newRow("settings") << 10 << false;
-    QTest::newRow("duel setup") << 11 << false;
-    QTest::newRow("duel") << 12 << false;
+    AddModalWindows(Fights::In);
 }
 
 void TestModalForms::escapeClosesOnlyTheServiceWindows()
 {
     QFETCH(int, form);
     QFETCH(bool, closes);
-    const std::array<TModalForm *, 13> windows{
-        nullptr, nullptr, Form2, Form3, Form4, Form5, Form6, Form7, Form8, Form9, Form10, Form11, Form12};
-    TModalForm *window = windows.at(form);
+    TModalForm *window = ModalWindow(form);
     bool closeRequested = false;
     m_game->host.ExpectModal([&](TModalForm &) {
         QTest::keyClick(window, Qt::Key_Escape);

@@ -3,7 +3,9 @@
 
 #include "TestFiles.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,6 +29,8 @@ private Q_SLOTS:
     void damagedStoreReadsAsDefaults();
     void unwritableStoreIsReported();
     void unreadableStoreIsNeverWrittenOver();
+    void usageMarkerWrittenOnlyWhereMissing_data();
+    void usageMarkerWrittenOnlyWhereMissing();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -117,8 +121,9 @@ void TestSettingsStore::writeThenReadRoundTrip()
 void TestSettingsStore::fileIsUtf8WithThePlainNames()
 {
     const SettingsStore store(m_path);
-    QVERIFY(store.MarkUsed());
-    Settings settings = store.ReadAll();
+    QString error;
+    Settings settings = store.ReadAtStart(&error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
     settings.MusicOn = true;
     QVERIFY(store.WriteAll(settings));
     QFile file(m_path);
@@ -162,12 +167,55 @@ void TestSettingsStore::unreadableStoreIsNeverWrittenOver()
     file.close();
     const SettingsStore store(m_path);
     QString error;
-    QVERIFY(!store.MarkUsed(&error));
+    QCOMPARE(store.ReadAtStart(&error).PicturePath, u"C:\\Rilmavos\\Kuva1.bmp"_s);
     QVERIFY2(error.contains(QDir::toNativeSeparators(m_path)), qPrintable(error));
     QVERIFY2(error.contains(u"Asetuksia ei voi tallentaa"_s), qPrintable(error));
     QVERIFY(!store.WriteAll(store.ReadAll()));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), oversized);
+}
+
+void TestSettingsStore::usageMarkerWrittenOnlyWhereMissing_data()
+{
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<bool>("hints");
+    const QByteArray marked("[Ohjelma]\nk\xc3\xa4ytetty=1\n");
+    const QByteArray hintsOff("[Vihjeet]\nN\xc3\xa4yt\xc3\xa4=0\n");
+    QTest::newRow("no store") << false << QByteArray() << true << marked << true;
+    QTest::newRow("empty store") << true << QByteArray() << true << marked << true;
+    QTest::newRow("marker held") << true << marked << false << marked << true;
+    QTest::newRow("marker held after settings") << true << hintsOff + marked << false << hintsOff + marked << false;
+    QTest::newRow("other settings only") << true << hintsOff << true << hintsOff + marked << false;
+    QTest::newRow("marker false") << true << QByteArray("[Ohjelma]\nk\xc3\xa4ytetty=0\n") << true << marked << true;
+    // True when read, yet not what the start writes: stored as the start stores it.
+    QTest::newRow("marker true in hexadecimal") << true << QByteArray("[Ohjelma]\nk\xc3\xa4ytetty=0x1\n") << true
+                                                << marked << true;
+}
+
+void TestSettingsStore::usageMarkerWrittenOnlyWhereMissing()
+{
+    QFETCH(bool, exists);
+    QFETCH(QByteArray, stored);
+    QFETCH(bool, written);
+    QFETCH(QByteArray, after);
+    QFETCH(bool, hints);
+    // An old time on the file shows whether it was written again, even with the same bytes.
+    const QDateTime old(QDate(2001, 1, 1), QTime(12, 0), Qt::UTC);
+    if (exists) {
+        QFile file(m_path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(stored);
+        QVERIFY(file.flush());
+        QVERIFY(file.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    QString error;
+    QCOMPARE(SettingsStore(m_path).ReadAtStart(&error).ShowHints, hints);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(ReadAll(m_path), after);
+    QCOMPARE(QFileInfo(m_path).lastModified() != old, written);
 }
 
 QTEST_GUILESS_MAIN(TestSettingsStore)

@@ -2,7 +2,9 @@
 #include "ClickLabel.h"
 #include "Forms.h"
 #include "ScriptedModalHost.h"
+#include "IniFile.h"
 #include "SettingsStore.h"
+#include "TestFiles.h"
 #include "Roles.h"
 #include "StateAccess.h"
 
@@ -18,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -35,6 +38,8 @@ private Q_SLOTS:
     void init();
     void startShowsNoGame();
     void activationReadsTheStoreAndMarksItUsed();
+    void unreadableStoreIsToldOverTheTownWithTheDefaultsInForce();
+    void townIsShownBeforeTheOtherWindowsAreMade();
     void buttonsShowHintsThenAct_data();
     void buttonsShowHintsThenAct();
     void buttonsWithoutHero_data();
@@ -99,6 +104,52 @@ void TestTown::activationReadsTheStoreAndMarksItUsed()
     QVERIFY(store.open(QIODevice::ReadOnly));
     QVERIFY(QString::fromUtf8(store.readAll()).contains(u"[Ohjelma]\nkäytetty=1"_s));
     QVERIFY(m_game->host.messages.isEmpty());
+}
+
+void TestTown::unreadableStoreIsToldOverTheTownWithTheDefaultsInForce()
+{
+    QDir().mkpath(QFileInfo(SettingsStore::DefaultFilePath()).absolutePath());
+    const QByteArray oversized(IniDocument::MaxFileSize + 1, 'x');
+    QFile store(SettingsStore::DefaultFilePath());
+    QVERIFY(store.open(QIODevice::WriteOnly));
+    store.write(oversized);
+    store.close();
+    bool townShown = false;
+    Settings inForce;
+    m_game->host.whileMessageShows = [&](const QString &) {
+        townShown = Form1->isVisible();
+        inForce = m_game->campaign().settings();
+    };
+
+    Form1->ShowAtStart();
+
+    QCOMPARE(m_game->host.messages.size(), 1);
+    QVERIFY2(m_game->host.messages.constFirst().contains(u"Asetuksia ei voi tallentaa"_s),
+             qPrintable(m_game->host.messages.constFirst()));
+    QVERIFY(townShown);
+    QCOMPARE(inForce.PicturePath, u"C:\\Rilmavos\\Kuva1.bmp"_s);
+    QVERIFY(inForce.ShowHints && !inForce.MusicOn && inForce.DuelPath1.isEmpty());
+    QCOMPARE(ReadAll(SettingsStore::DefaultFilePath()), oversized);
+}
+
+void TestTown::townIsShownBeforeTheOtherWindowsAreMade()
+{
+    m_game->windows.reset();
+    bool shownAlone = false;
+    m_game->windows = std::make_unique<GameWindows>([&shownAlone] {
+        Form1->ShowFirstPicture();
+        shownAlone = Form1->windowHandle()->isExposed() && !Form2 && !Form9 && !Form12;
+    });
+    QVERIFY(shownAlone);
+    QVERIFY(Form10->CheckBox1->isChecked());
+    Settings stored = SettingsStore().ReadAll();
+    stored.ShowHints = false;
+    QVERIFY(SettingsStore().WriteAll(stored));
+
+    Form1->ShowAtStart(); // the activation, now that every window is there
+
+    QVERIFY(!Form10->CheckBox1->isChecked());
+    QVERIFY(m_game->host.shownForms.isEmpty() && m_game->host.messages.isEmpty());
 }
 
 void TestTown::buttonsShowHintsThenAct_data()
