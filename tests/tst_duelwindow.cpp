@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QFontMetrics>
 #include <QRadioButton>
 #include <QTest>
 
@@ -43,6 +44,19 @@ QByteArray FullParty()
     for (const QByteArray slot : {"1", "2", "3", "4", "5", "6", "7"})
         bytes += "Henki" + slot + "=50\r\nMaxHenki" + slot + "=50\r\nVoima" + slot + "=5\r\n";
     return bytes;
+}
+
+// Slot 1 holding the hero with 30 life and Kalle, a warrior in slot 1 with 5.
+QByteArray HeroAndWarrior()
+{
+    return "[Tallennus1]\r\nOlemassa=1\r\nHenki1=5\r\nMaxHenki1=5\r\nNimi1=Kalle\r\n"
+           "Henki3=30\r\nMaxHenki3=30\r\nVoima3=5\r\n";
+}
+
+QColor CentreOf(const QLabel &picture)
+{
+    const QImage image = picture.pixmap().toImage();
+    return image.pixelColor(image.width() / 2, image.height() / 2);
 }
 
 [[nodiscard]] bool Write(const QString &path, const QByteArray &bytes)
@@ -83,6 +97,7 @@ private Q_SLOTS:
     void closeBoxEndsTheDuelTheSameWay();
     void duelTrackEndsWithTheDuel_data();
     void duelTrackEndsWithTheDuel();
+    void fallenAreStruckThroughAndRowsNamed();
 
 private:
     // Opens the set-up with both names typed; `inDuel` runs if the duel window opens.
@@ -338,6 +353,51 @@ void TestDuelWindow::duelTrackEndsWithTheDuel()
     QVERIFY(duelTrackPlayed);
     QCOMPARE(m_fixture->game.player->playing, townTrack);
     QCOMPARE(campaign().Music().TrackFile(), townTrack ? TownTrack : DuelTrack);
+}
+
+void TestDuelWindow::fallenAreStruckThroughAndRowsNamed()
+{
+    QVERIFY(Write(File1, SaveFile({1}, u"Aino"_s, 40, 50)));
+    QVERIFY(Write(File2, HeroAndWarrior()));
+    const QString longName = u"Wilhelmiina Wolfgang Wahlström"_s;
+    campaign().LoadPictures();
+    SetUp([&] { Form11->Edit4()->setText(longName); }, [&] {
+        QCOMPARE(Form12->Image[3]->toolTip(), u"Aino, pelaaja 1, 40/40"_s);
+        QCOMPARE(Form12->Image[8]->toolTip(), u"Kalle, pelaaja 2, 5/5"_s);
+        QVERIFY(Form12->Image[1]->toolTip().isEmpty()); // nobody there
+        // Each row's player, left of his boxes, clear of everything the window places.
+        QCOMPARE(Form12->PlayerName[1]->text(), u"Aino"_s);
+        const QLabel &second = *Form12->PlayerName[2];
+        QVERIFY(second.text().endsWith(u'…'));
+        QVERIFY(QFontMetrics(second.font()).horizontalAdvance(second.text()) <= second.width());
+        QCOMPARE(second.toolTip(), longName);
+        for (int player = 1; player <= 2; ++player) {
+            const QRect name = Form12->PlayerName[player]->geometry();
+            QVERIFY(Form12->rect().contains(name));
+            for (const QWidget *other : Form12->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                if (other != Form12->PlayerName[player] && other->isVisibleTo(Form12))
+                    QVERIFY2(!name.intersects(other->geometry()), qPrintable(other->objectName()));
+        }
+
+        const QColor living = CentreOf(*Form12->Image[8]);
+        const QImage hero = Form12->Image[10]->pixmap().toImage();
+        m_fixture->random.Queue(10, {0, 5}); // no critical, a hit: Kalle falls
+        QTest::mouseClick(Form12->Image[8], Qt::LeftButton);
+        QVERIFY(Form12->Image[8]->isVisible());
+        QCOMPARE(Form12->Image[8]->toolTip(), u"Kalle, pelaaja 2, 0/5"_s);
+        const QColor fallen = CentreOf(*Form12->Image[8]);
+        QVERIFY2(fallen != living && fallen.red() > 200 && fallen.green() < 60, qPrintable(fallen.name()));
+        QCOMPARE(Form12->Image[10]->pixmap().toImage(), hero); // the one still standing as he was
+
+        // With neither the sword nor the spell on, the icons wait for a choice.
+        QVERIFY(!Form12->MiekkaRing->isVisible());
+        QTest::mouseClick(Form12->MiekkaKuva, Qt::LeftButton);
+        QVERIFY(Form12->MiekkaRing->isVisible());
+        QTest::mouseClick(Form12->MiekkaKuva, Qt::LeftButton);
+        QVERIFY(!Form12->MiekkaRing->isVisible());
+        Form12->close();
+    });
+    QVERIFY(m_fixture->game.host.shownForms.contains(u"Form12"_s));
 }
 
 QTEST_MAIN(TestDuelWindow)
