@@ -13,6 +13,9 @@ QColor ToQColor(TColor color)
 
 namespace {
 
+// However small his share of the maximum, a fighter still standing shows a bar.
+constexpr int LeastLivingWidth = 2;
+
 // The classic rectangle primitive: right and bottom edges exclusive, a 1-pixel outline in
 // the pen colour, the inside in the brush colour. Filled rectangles instead of a stroked
 // QRect keep every pixel exact regardless of pen alignment.
@@ -80,6 +83,8 @@ void THPline::Paint(QPainter &canvas) const
 
     // HP can exceed MaxHP when MaxHP was lowered after HP was written: show a full bar.
     // The product is taken in 64 bits: large HP values on a wide bar overflow 32 bits.
-    const int filled = FHP > FMaxHP ? w : int(qint64(FHP) * w / FMaxHP);
+    int filled = FHP > FMaxHP ? w : int(qint64(FHP) * w / FMaxHP);
+    if (FHP > 0)
+        filled = std::max(filled, std::min(LeastLivingWidth, w));
     DrawRectangle(canvas, filled, h, FOutLineOn ? background : fill, fill);
 }

@@ -14,7 +14,7 @@ inline constexpr TColor clBlue = 0x00FF0000;
 inline constexpr TColor clRed = 0x000000FF;
 
 // A horizontal hit-point bar: the background over the whole control and, on top of it,
-// a filled part HP / MaxHP of the width.
+// a filled part HP / MaxHP of the width, at least 2 pixels while HP is above 0.
 class THPline : public QWidget
 {
     Q_OBJECT

@@ -14,6 +14,7 @@ constexpr int IconSize = 32;
 constexpr int UnderlineBoxHeight = 10;
 constexpr int UnderlineHeight = 2;
 constexpr int ChoiceBoxWidth = 241;
+constexpr int ChoiceRingWidth = 2;
 
 } // namespace
 
@@ -60,6 +61,19 @@ QFrame *TFightForm::MakeUnderline(QWidget *parent, QPoint boxPlace)
     return line;
 }
 
+QFrame *TFightForm::MakeChoiceRing(QWidget *icon)
+{
+    auto *ring = new QFrame(icon);
+    ring->setFrameShape(QFrame::Box);
+    ring->setFrameShadow(QFrame::Plain);
+    ring->setLineWidth(ChoiceRingWidth);
+    ring->setGeometry(icon->rect());
+    ring->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Look::SetTextColour(*ring, Look::Yellow);
+    ring->hide();
+    return ring;
+}
+
 TItemComboBox *TFightForm::MakeChoiceBox(QPoint place, const QString &hint,
                                          std::function<void(const QString &)> changed, int height)
 {
@@ -82,4 +96,10 @@ void TFightForm::ShowBar(THPline &line, const BarState &bar, bool shown)
     line.SetMaxHP(bar.MaxHP);
     line.SetHP(bar.HP);
     line.setVisible(shown);
+}
+
+void TFightForm::ShowFighterPicture(TClickLabel &picture, bool shown, const QString &summary)
+{
+    picture.setVisible(shown);
+    picture.setToolTip(shown ? summary : QString());
 }

@@ -50,6 +50,9 @@ protected:
                           std::function<void()> click);
     // The line under an icon that says its mode is on: the bottom of a 32 × 10 box.
     [[nodiscard]] static QFrame *MakeUnderline(QWidget *parent, QPoint boxPlace);
+    // A yellow ring round an icon's edge, which moves and hides with it: the fight waits for
+    // the player to choose this or another. Clicks go through to the icon.
+    [[nodiscard]] static QFrame *MakeChoiceRing(QWidget *icon);
     // A box the player may type in; what he types or picks goes to the fight's input at once.
     // Without a height the style's own is taken; an empty hint shows none.
     TItemComboBox *MakeChoiceBox(QPoint place, const QString &hint, std::function<void(const QString &)> changed,
@@ -57,6 +60,8 @@ protected:
     // A box, a bar and its picture as the fight has them: both fights draw them alike.
     static void ShowChoiceBox(TItemComboBox &combo, const ChoiceBox &box);
     static void ShowBar(THPline &line, const BarState &bar, bool shown);
+    // A fighter's picture: shown or not, and telling who he is when hovered.
+    static void ShowFighterPicture(TClickLabel &picture, bool shown, const QString &summary);
 
     Campaign &m_campaign;
 

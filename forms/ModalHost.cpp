@@ -30,6 +30,10 @@ QString RunFileDialog(QWidget *parent, const FileDialogRequest &request, QFileDi
     dialog.setDefaultSuffix(request.defaultExt);
     // The game's save dialog only chooses where saves go; nothing is written over here.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (request.showHidden)
+        dialog.setFilter(dialog.filter() | QDir::Hidden);
+    if (!request.folder.isEmpty())
+        dialog.setDirectory(request.folder);
     if (!request.initialFile.isEmpty())
         dialog.selectFile(MapPath(request.initialFile));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

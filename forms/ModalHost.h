@@ -12,6 +12,8 @@ struct FileDialogRequest
     QString filter;      // "description|pattern|description|pattern..."
     QString defaultExt;  // without the dot
     QString initialFile; // the file the dialog starts at
+    QString folder{};    // the folder it opens in; empty: wherever the file is, or Qt's choice
+    bool showHidden = false; // hidden folders shown, as where the folder lies inside one
 };
 
 // Every modal window, message box and file dialog of the game goes through here, so

@@ -2,6 +2,7 @@
 
 #include "Campaign.h"
 #include "Look.h"
+#include "PathMap.h"
 #include "SettingsStore.h"
 #include "WholeAreaButton.h"
 
@@ -97,7 +98,9 @@ QLineEdit *TForm10::AddRow(int y, const QString &caption, QString Settings::*set
     auto *edit = new QLineEdit(this);
     edit->setGeometry(EditX, y, EditWidth, RowHeight);
     m_edits.emplace_back(edit, setting);
-    connect(edit, &QLineEdit::textChanged, this, [this, setting](const QString &text) {
+    connect(edit, &QLineEdit::textChanged, this, [this, edit, setting](const QString &text) {
+        // Where on disk a drive path's file lies, for the player who goes there to find it.
+        edit->setToolTip(DriveFolderOnDisk(text));
         m_campaign.EditSettings([&](Settings &settings) { settings.*setting = text; });
     });
     return edit;

@@ -90,6 +90,7 @@ void TForm11::CreatePathRow(PlayerColumn &column, int y)
     column.pathEdit = new QLineEdit(DefaultSavePath.toString(), this);
     column.pathEdit->setObjectName(u"Edit%1"_s.arg(player));
     column.pathEdit->setGeometry(208, y, 400, ButtonSize.height());
+    connect(column.pathEdit, &QLineEdit::editingFinished, this, &TForm11::Edit1Exit);
     column.browseButton = Look::MakeButton(u"Selaa"_s, QRect({624, y}, ButtonSize), this,
                                            player == 1 ? &TForm11::Button1Click : &TForm11::Button2Click);
     column.browseButton->setObjectName(u"Button%1"_s.arg(player));
@@ -152,9 +153,21 @@ void TForm11::Button2Click()
     Browse(m_players[1]);
 }
 
+void TForm11::Edit1Exit()
+{
+    RefreshSlotNames();
+}
+
 void TForm11::Browse(PlayerColumn &column)
 {
-    column.openDialog.initialFile = column.pathEdit->text();
+    // The folder of the file named, else of the game's own save file: a new player's duel
+    // paths are empty, and his saves lie in a hidden folder a dialog would not show.
+    const QString typed = column.pathEdit->text();
+    const QString path = typed.trimmed().isEmpty() ? m_campaign.SavePathInUse() : typed;
+    const BrowseFolder start = FolderForBrowsing(path);
+    column.openDialog.folder = start.folder;
+    column.openDialog.showHidden = start.hidden;
+    column.openDialog.initialFile = FileExists(path) ? path : QString();
     const QString chosen = ModalHost::Instance().OpenFileName(this, column.openDialog);
     if (chosen.isEmpty())
         return;
@@ -170,9 +183,10 @@ void TForm11::RefreshSlotNames()
 
 void TForm11::ShowSlotNames(const PlayerColumn &column)
 {
-    // A file that is missing or cannot be read lists as empty slots.
+    // A file that is missing or cannot be read lists as empty slots, and so does no name.
     IniDocument file;
-    (void)file.load(MapPath(column.pathEdit->text()));
+    if (!column.pathEdit->text().isEmpty())
+        (void)file.load(MapPath(column.pathEdit->text()));
     const SlotListing listing = ListSlots(file);
     for (int k = 1; k <= SaveSlotCount; ++k)
         column.slotNames[std::size_t(k - 1)]->setText(listing.names[k]);

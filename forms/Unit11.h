@@ -26,6 +26,7 @@ public:
     void Button1Click(); // "Selaa" of player 1
     void Button2Click(); // "Selaa" of player 2
     void Button3Click(); // "Lataa..."
+    void Edit1Exit();    // a path edit left: both columns list the files' slots anew
     void RefreshSlotNames();
 
     // The controls by the names the window gives them (each control's objectName too).

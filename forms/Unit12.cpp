@@ -8,7 +8,9 @@
 #include "SlotPictureRow.h"
 #include "SpinButton.h"
 
+#include <QFontMetrics>
 #include <QFrame>
+#include <QLabel>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -26,6 +28,9 @@ constexpr int AttackBoxLeft = 256;
 constexpr int SpellBoxLeft = 504;
 constexpr int BoxHeight = 29;
 constexpr int MessageLineWidth = 728; // up to the spin button
+// A player's name stands left of his boxes, where nothing else of his row does.
+constexpr int PlayerNameLeft = 8;
+constexpr int PlayerNameWidth = AttackBoxLeft - 2 * PlayerNameLeft;
 
 } // namespace
 
@@ -43,6 +48,7 @@ void TForm12::CreateForFirstShowing()
     CreateChoiceBoxes();
     CreateActionPanel();
     CreateMessagePanel();
+    CreatePlayerNames();
 }
 
 void TForm12::CreateRows()
@@ -115,6 +121,18 @@ void TForm12::CreateActionPanel()
     KilpiKuva = MakeIcon({48, 0}, u"Suojautuminen"_s, ActionIcon::Kilpi, &Duel::KilpiKuvaClick);
     TaikaKuva = MakeIcon({48, 48}, u"Taian tekeminen"_s, ActionIcon::Pullo, &Duel::TaikaKuvaClick);
     TaikaViiva = MakeUnderline(Panel2, {48, 71});
+    MiekkaRing = MakeChoiceRing(MiekkaKuva);
+    TaikaRing = MakeChoiceRing(TaikaKuva);
+}
+
+void TForm12::CreatePlayerNames()
+{
+    for (int player = 1; player <= 2; ++player) {
+        PlayerName[player] = new QLabel(this);
+        PlayerName[player]->setObjectName(u"PlayerName%1"_s.arg(player));
+        PlayerName[player]->setGeometry(PlayerNameLeft, BoxTop[player], PlayerNameWidth, BoxHeight);
+        PlayerName[player]->setTextFormat(Qt::PlainText); // as the player typed it
+    }
 }
 
 void TForm12::CreateMessagePanel()
@@ -146,6 +164,7 @@ void TForm12::FormActivate()
 void TForm12::ShowFight()
 {
     ShowFighters();
+    ShowPlayerNames();
     ShowActionPanel();
     ShowChoiceBoxes();
     MessageLine1->setText(m_duel.View().MessageLine1);
@@ -158,9 +177,33 @@ void TForm12::ShowFighters()
     for (int number = 1; number <= FighterNumbers; ++number) {
         const bool shown = duel.pictureShown[number];
         if (shown)
-            Image[number]->ShowPicture(m_campaign.SlotPicture(SlotOfNumber(number), duel.Fighter(number).Kind));
-        Image[number]->setVisible(shown);
+            Image[number]->ShowPicture(PictureOf(number));
+        ShowFighterPicture(*Image[number], shown, m_duel.FighterSummary(number));
         ShowBar(*HPline[number], duel.bars[number], shown);
+    }
+}
+
+const QImage &TForm12::PictureOf(int number)
+{
+    const QImage &own = m_campaign.SlotPicture(SlotOfNumber(number), m_duel.View().Fighter(number).Kind);
+    if (!m_duel.FighterFallen(number))
+        return own;
+    auto &[madeOf, fallen] = m_fallenPictures[number];
+    if (madeOf != own.cacheKey() || fallen.isNull()) {
+        fallen = StruckThrough(own);
+        madeOf = own.cacheKey();
+    }
+    return fallen;
+}
+
+void TForm12::ShowPlayerNames()
+{
+    for (int player = 1; player <= 2; ++player) {
+        QLabel &label = *PlayerName[player];
+        // A long name is cut where the boxes begin; the whole of it shows when hovered.
+        const QString &name = m_duel.View().Side(player).Name;
+        label.setText(QFontMetrics(label.font()).elidedText(name, Qt::ElideRight, label.width()));
+        label.setToolTip(name);
     }
 }
 
@@ -172,6 +215,8 @@ void TForm12::ShowActionPanel()
     MiekkaViiva->setVisible(duel.mode == DuelMode::Attack);
     TaikaViiva->setVisible(duel.mode == DuelMode::Spell);
     TaikaKuva->setVisible(duel.spellIconShown);
+    MiekkaRing->setVisible(duel.mode == DuelMode::Neither);
+    TaikaRing->setVisible(duel.mode == DuelMode::Neither);
 }
 
 void TForm12::ShowChoiceBoxes()

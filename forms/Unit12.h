@@ -3,6 +3,8 @@
 #include "Duel.h"
 #include "FightForm.h"
 
+#include <QImage>
+
 #include <array>
 
 class Campaign;
@@ -38,6 +40,10 @@ public:
     TClickLabel *KilpiKuva = nullptr;
     TClickLabel *TaikaKuva = nullptr;
     QFrame *TaikaViiva = nullptr;
+    QFrame *MiekkaRing = nullptr; // the sword and the spell icon wait for the player's choice
+    QFrame *TaikaRing = nullptr;
+    // Each row's player by name, left of his boxes: player 1's and player 2's.
+    std::array<QLabel *, 3> PlayerName{};
     TMessagePanel *Panel1 = nullptr;
     QLabel *MessageLine1 = nullptr;
     QLabel *MessageLine2 = nullptr;
@@ -54,7 +60,11 @@ private:
     void CreateActionPanel();
     TClickLabel *MakeIcon(QPoint place, const QString &hint, ActionIcon icon, void (Duel::*click)());
     void CreateMessagePanel();
+    void CreatePlayerNames();
     void ShowFighters();
+    // A fighter's own picture while he stands; struck through, made once, when he has fallen.
+    [[nodiscard]] const QImage &PictureOf(int number);
+    void ShowPlayerNames();
     void ShowActionPanel();
     void ShowChoiceBoxes();
 
@@ -62,4 +72,6 @@ private:
     std::array<DuelSide, 2> m_sides; // the players' sides for the duel the next showing starts
     // Each box with the list it shows, in the order of the boxes' numbers.
     std::vector<std::pair<TItemComboBox *, const ChoiceBox *>> m_boxes;
+    // By fighter number: the struck-through picture and the key of the picture it was made of.
+    std::array<std::pair<qint64, QImage>, FighterNumbers + 1> m_fallenPictures{};
 };

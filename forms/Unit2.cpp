@@ -145,16 +145,10 @@ int TForm2::CheckedSlot() const
     return 1;
 }
 
-QString TForm2::SavePathInUse() const
-{
-    const QString &forRun = m_campaign.SaveFileForRun();
-    return forRun.isEmpty() ? m_campaign.settings().SavePath : forRun;
-}
-
 bool TForm2::ReadSaveFile(IniDocument &file)
 {
     QString error;
-    if (file.load(MapPath(SavePathInUse()), &error))
+    if (file.load(MapPath(m_campaign.SavePathInUse()), &error))
         return true;
     ModalHost::Instance().ShowMessage(this, error);
     return false;
@@ -162,7 +156,7 @@ bool TForm2::ReadSaveFile(IniDocument &file)
 
 bool TForm2::WriteSaveFile(const IniDocument &file)
 {
-    const QString path = SavePathInUse();
+    const QString path = m_campaign.SavePathInUse();
     // Should the folder not come, the save below fails and says so.
     PrepareFolderForWriting(path);
     QString error;

@@ -62,7 +62,6 @@ private:
     void CreateButtons();
     void ShowSlotNames(bool withRemembered);
     [[nodiscard]] int CheckedSlot() const;
-    [[nodiscard]] QString SavePathInUse() const;
     // The save file at the path in force. False, after telling the player, when it exists
     // but cannot be read, or cannot be written.
     bool ReadSaveFile(IniDocument &file);

@@ -8,6 +8,7 @@
 #include "SlotPictureRow.h"
 
 #include <QFrame>
+#include <QLabel>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -30,6 +31,9 @@ constexpr int ChoiceTop = 184;
 constexpr int ItemBoxLeft = 8;
 constexpr int AttackBoxLeft = 256;
 constexpr int SpellBoxLeft = 504;
+// The marks of lost life stand right of the party bars, in the gap before the next column.
+constexpr int LostHpGap = 2;
+constexpr QSize LostHpSize{ColumnStep - BarSize.width() - 2 * LostHpGap, 22};
 
 // The sword and the bag, then the shield and the flask, by the slot the icons stand under.
 int FirstIconLeft(int iconSlot)
@@ -77,6 +81,23 @@ void TForm4::CreateRows()
             Forward([&] { party ? m_battle.Image1Click(slot) : m_battle.EnemyClick(slot); });
         });
     }
+    for (int slot = 1; slot <= SlotCount; ++slot)
+        LostHpMark[slot] = MakeLostHpMark(slot);
+}
+
+QLabel *TForm4::MakeLostHpMark(int slot)
+{
+    const QRect bar = HPline[slot]->geometry();
+    auto *mark = new QLabel(this);
+    mark->setObjectName(u"LostHpMark%1"_s.arg(slot));
+    mark->setGeometry(QRect({bar.right() + 1 + LostHpGap, bar.center().y() - LostHpSize.height() / 2}, LostHpSize));
+    // Red on the game's green is hard to make out: on black, as the bar's empty part is.
+    Look::SetTextColour(*mark, Look::Red);
+    Look::SetBackground(*mark, Qt::black);
+    mark->setAutoFillBackground(true);
+    mark->setAlignment(Qt::AlignCenter);
+    mark->hide();
+    return mark;
 }
 
 TClickLabel *TForm4::MakeIcon(int y, const QString &hint, ActionIcon icon, void (Battle::*click)())
@@ -95,6 +116,8 @@ void TForm4::CreateActions()
     TaikaKuva = MakeIcon(LowerIconTop, u"Taian tekeminen"_s, ActionIcon::Pullo,
                          &Battle::TaikaKuvaClick);
     Bevel1 = MakeUnderline(this, {StartIconLeft, Bevel1Top});
+    MiekkaRing = MakeChoiceRing(MiekkaKuva);
+    TaikaRing = MakeChoiceRing(TaikaKuva);
 }
 
 void TForm4::CreateChoiceBoxes()
@@ -142,6 +165,7 @@ void TForm4::ShowFight()
     const BattleState &battle = m_battle.View();
     ShowEnemyPictures();
     ShowBars();
+    ShowLostHp();
     ShowTurn();
     Label29->setText(battle.Label29);
     Label30->setText(battle.Label30);
@@ -163,7 +187,17 @@ void TForm4::ShowBars()
     const BattleState &battle = m_battle.View();
     for (int number = 1; number <= FighterNumbers; ++number) {
         ShowBar(*HPline[number], battle.bars[number], battle.pictureShown[number]);
-        Image[number]->setVisible(battle.pictureShown[number]);
+        ShowFighterPicture(*Image[number], battle.pictureShown[number], m_battle.FighterSummary(number));
+    }
+}
+
+void TForm4::ShowLostHp()
+{
+    const BattleState &battle = m_battle.View();
+    for (int slot = 1; slot <= SlotCount; ++slot) {
+        const qint32 lost = battle.lostInEnemyPhase[slot];
+        LostHpMark[slot]->setText(lost > 0 ? u"-%1"_s.arg(lost) : QString());
+        LostHpMark[slot]->setVisible(lost > 0 && battle.pictureShown[slot]);
     }
 }
 
@@ -179,6 +213,8 @@ void TForm4::ShowTurn()
     Bevel1->move(left, Bevel1->y());
     Bevel1->setVisible(battle.attackMode);
     TaikaKuva->setVisible(battle.spellChoiceShown);
+    MiekkaRing->setVisible(m_battle.AwaitsChoice());
+    TaikaRing->setVisible(m_battle.AwaitsChoice());
     ComboBox2->setVisible(battle.spellChoiceShown);
     ShowChoiceBox(*ComboBox1, battle.itemBox);
     ShowChoiceBox(*ComboBox3, battle.attackBox);

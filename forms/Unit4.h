@@ -33,6 +33,10 @@ public:
     QFrame *Bevel1 = nullptr;
     TClickLabel *TavaraKuva = nullptr;
     TClickLabel *TaikaKuva = nullptr;
+    QFrame *MiekkaRing = nullptr; // the sword and the flask wait for the player's choice
+    QFrame *TaikaRing = nullptr;
+    // Beside each party bar: the life the enemies' last phase took from him.
+    std::array<QLabel *, SlotCount + 1> LostHpMark{};
     TItemComboBox *ComboBox1 = nullptr; // items
     TItemComboBox *ComboBox3 = nullptr; // attacks
     TItemComboBox *ComboBox2 = nullptr; // spells
@@ -49,11 +53,13 @@ private:
     friend struct BattleWindowTestAccess; // ends a battle that a test has seen enough of
 
     void CreateRows();
+    [[nodiscard]] QLabel *MakeLostHpMark(int slot);
     void CreateActions();
     void CreateChoiceBoxes();
     TClickLabel *MakeIcon(int y, const QString &hint, ActionIcon icon, void (Battle::*click)());
     void ShowEnemyPictures();
     void ShowBars();
+    void ShowLostHp();
     void ShowTurn();
 
     Battle m_battle;

@@ -25,6 +25,14 @@ constexpr QStringView SpellUnknown = u"Sinulla ei ole tätä taikaa";
 constexpr QStringView SpellTargetPrompt = u"Keneen haluat käyttää taian?";
 constexpr QStringView SpellForOwnSide = u"Valitsemasi taika kuuluu käyttää omiin sotilaisiisi!";
 constexpr QStringView SumuWeakens = u"Sumu laskee vihollisen voimaa viidellä(5)";
+// The caster's turn after a spell begins with the sword off: a click on an enemy would only
+// show its values, and a new player takes the turn for stuck.
+constexpr QStringView HintAfterSpellText =
+    u"%1 teki viimeksi taian, joten miekka ei ole valittuna: vihollisen kuvan painaminen näyttää vain sen "
+    u"tiedot. Jos haluat hyökätä, paina ensin miekkaa. Jos haluat tehdä taian, valitse taika ja paina pulloa.";
+// The two sides as the battle names them to the player.
+constexpr QStringView OwnSide = u"oma sotilas";
+constexpr QStringView EnemySide = u"vihollinen";
 
 constexpr int HeroicDeedSlot = 3; // where the boss of the heroic deed stands
 
@@ -164,6 +172,8 @@ void Battle::SetUp()
     BattleOver = false;
     Label29.clear();
     Label30.clear();
+    lostInEnemyPhase.fill(0);
+    m_afterSpellHintShown = false;
     // The names typed since the last load, new game or hire are the ones the battle shows.
     m_campaign.StoreHeroNames();
     ScaleEnemies();
@@ -344,6 +354,22 @@ void Battle::PrepareTurn()
     }
     if (n <= SlotCount)
         attackBox.Items = m_campaign.State().Hyokkaykset[n];
+    // Told over the turn it speaks of, once that is laid out.
+    if (caster && !startsAttacking)
+        HintAfterSpell();
+}
+
+void Battle::HintAfterSpell()
+{
+    if (m_afterSpellHintShown || !m_campaign.settings().ShowHints)
+        return;
+    m_afterSpellHintShown = true;
+    m_output.ShowMessage(HintAfterSpellText.arg(Acting().Nimi));
+}
+
+bool Battle::AwaitsChoice() const
+{
+    return PlayersTurn() && !attackMode && PendingSpell.isEmpty();
 }
 
 void Battle::EndTurn()
@@ -398,6 +424,12 @@ void Battle::ComboBox3Change(const QString &text)
     attackBox.Text = text;
 }
 
+Campaign::ActionScope Battle::BeginClick()
+{
+    lostInEnemyPhase.fill(0);
+    return Campaign::ActionScope(m_campaign);
+}
+
 bool Battle::PlayersTurn() const
 {
     return !BattleOver && CurrentFighter <= SlotCount;
@@ -405,7 +437,7 @@ bool Battle::PlayersTurn() const
 
 void Battle::MiekkaKuvaClick()
 {
-    const Campaign::ActionScope action(m_campaign);
+    const Campaign::ActionScope action = BeginClick();
     if (PlayersTurn())
         ToggleAttackMode();
 }
@@ -421,7 +453,7 @@ void Battle::ToggleAttackMode()
 
 void Battle::KilpiKuvaClick()
 {
-    const Campaign::ActionScope action(m_campaign);
+    const Campaign::ActionScope action = BeginClick();
     if (!PlayersTurn())
         return;
     PendingSpell.clear();
@@ -435,7 +467,7 @@ void Battle::KilpiKuvaClick()
 
 void Battle::EnemyClick(int slot)
 {
-    const Campaign::ActionScope action(m_campaign);
+    const Campaign::ActionScope action = BeginClick();
     if (!PlayersTurn())
         return;
     switch (clickMode) {
@@ -458,7 +490,7 @@ void Battle::EnemyClick(int slot)
 
 void Battle::Image1Click(int slot)
 {
-    const Campaign::ActionScope action(m_campaign);
+    const Campaign::ActionScope action = BeginClick();
     if (PlayersTurn())
         ClickFighter(slot);
 }
@@ -481,7 +513,7 @@ void Battle::ClickFighter(int slot)
 
 void Battle::TavaraKuvaClick()
 {
-    const Campaign::ActionScope action(m_campaign);
+    const Campaign::ActionScope action = BeginClick();
     if (!PlayersTurn())
         return;
     PendingSpell.clear();
@@ -511,7 +543,7 @@ void Battle::TavaraKuvaClick()
 
 void Battle::TaikaKuvaClick()
 {
-    const Campaign::ActionScope action(m_campaign);
+    const Campaign::ActionScope action = BeginClick();
     if (!PlayersTurn() || !spellChoiceShown)
         return;
     if (spellBox.Text == NoSpellChosen) {
@@ -724,6 +756,14 @@ QString Battle::FighterStatusText(int slot) const
     return fighter.Nimi + FightStatusText(fighter.Henki, fighter.MaxHenki, fighter.Tyyppi, fighter.Voima);
 }
 
+QString Battle::FighterSummary(int number) const
+{
+    const bool party = InTopRow(number);
+    const Unit4::TGameCharacter &fighter = party ? Fighters.at(number) : Enemies.at(SlotOfNumber(number));
+    return FighterSummaryText(fighter.Nimi, (party ? OwnSide : EnemySide).toString(), fighter.Henki,
+                              fighter.MaxHenki);
+}
+
 // ---------------------------------------------------------------- the enemies
 
 void Battle::EnemyPhase()
@@ -755,7 +795,9 @@ bool Battle::EnemyStrike(int enemySlot, int rosterSlot)
     int blow = std::max(int(Enemies[enemySlot].Voima) - int(fighter.Suojaus), 1);
     if (critical)
         blow *= 2;
+    const qint32 before = fighter.Henki;
     fighter.Henki = std::max(fighter.Henki - blow, 0);
+    lostInEnemyPhase[rosterSlot] += before - fighter.Henki;
     RefreshBar(rosterSlot);
     return true;
 }

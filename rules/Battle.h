@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Campaign.h"
 #include "Catalogues.h"
 #include "Fight.h"
 #include "GameState.h"
@@ -11,8 +12,6 @@
 
 #include <array>
 #include <optional>
-
-class Campaign;
 
 namespace Unit4 {
 
@@ -77,6 +76,9 @@ struct BattleState
     ChoiceBox spellBox{{}, NoSpellChosen.toString()};
     std::array<BarState, FighterNumbers + 1> bars{};     // by fighter number
     std::array<bool, FighterNumbers + 1> pictureShown{}; // with its bar, by fighter number
+    // The life each party fighter lost to the enemies' last phase, by roster slot: shown
+    // beside his bar until the player's next click.
+    SlotArray<qint32> lostInEnemyPhase{};
 };
 
 // One campaign battle: the party against a group of up to seven enemies, turn by turn. The
@@ -114,9 +116,18 @@ public:
     [[nodiscard]] bool EnemyFallen(int slot) const; // its picture shows it fallen
     [[nodiscard]] QString EnemyStatusText(int slot) const;
     [[nodiscard]] QString FighterStatusText(int slot) const;
+    // Fighter `number` (1..14) in words: "Sampo, oma sotilas, 45/70", "Örkki, vihollinen, 25/25".
+    [[nodiscard]] QString FighterSummary(int number) const;
+    // A party fighter's turn with neither the sword on nor a spell waiting for its target: a
+    // click on an enemy only shows it, until the player chooses what to do.
+    [[nodiscard]] bool AwaitsChoice() const;
 
 private:
     friend struct BattleTestAccess; // tests set what no click can, such as a value left behind
+
+    // Every click of the player is one action of the campaign, and takes the marks of the
+    // enemies' last blows away.
+    [[nodiscard]] Campaign::ActionScope BeginClick();
 
     // Turns
     void NextFighter();
@@ -165,6 +176,7 @@ private:
     void CopyParty();
     void ShowPictures();
     void ShowHints();
+    void HintAfterSpell();
     void ApplyUniqueItems();
     void WeakenByDifficulty();
     [[nodiscard]] bool Carries(Item item) const;
@@ -174,4 +186,5 @@ private:
 
     Campaign &m_campaign;
     FightOutput &m_output;
+    bool m_afterSpellHintShown = false; // once a battle: a hint at every such turn would nag
 };

@@ -92,6 +92,11 @@ public:
     // place of the settings' save path, which stays as it is, in force and in the store.
     [[nodiscard]] const QString &SaveFileForRun() const { return m_saveFileForRun; }
     void SetSaveFileForRun(const QString &path) { m_saveFileForRun = path; }
+    // The save file the menu saves into and loads from: the run's, else the settings'.
+    [[nodiscard]] const QString &SavePathInUse() const
+    {
+        return m_saveFileForRun.isEmpty() ? m_settings.SavePath : m_saveFileForRun;
+    }
 
     // Reads the picture files named by the picture path in force.
     void LoadPictures();

@@ -137,6 +137,17 @@ QString Duel::PropertyLine(int number) const
         QString::number(f.Voima), QString::number(f.Suojaus));
 }
 
+QString Duel::FighterSummary(int number) const
+{
+    const TGameCharacter2 &fighter = Fighter(number);
+    return FighterSummaryText(fighter.Nimi, u"pelaaja %1"_s.arg(PlayerOf(number)), fighter.Henki, fighter.MaxHenki);
+}
+
+bool Duel::FighterFallen(int number) const
+{
+    return pictureShown.at(number) && Fighter(number).Henki <= 0;
+}
+
 // ---------------------------------------------------------------- start and turns
 
 void Duel::Start(const DuelSide &first, const DuelSide &second)

@@ -131,6 +131,10 @@ public:
     [[nodiscard]] const ChoiceBox &NytTaikaBox() const;
     // "Soturi: LVL 2 Soturi, 45/60HP, Voima 12, Suojaus 8"
     [[nodiscard]] QString PropertyLine(int number) const;
+    // Fighter `number` in words: "Sampo, pelaaja 1, 45/70".
+    [[nodiscard]] QString FighterSummary(int number) const;
+    // He stood as the duel began and has fallen since: his picture shows it.
+    [[nodiscard]] bool FighterFallen(int number) const;
 
 private:
     friend struct DuelTestAccess; // tests set what no click can, such as a fighter felled off stage

@@ -2,6 +2,8 @@
 
 #include "Random.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 int IndexOfName(const QStringList &list, QStringView name)
@@ -23,6 +25,11 @@ void ChoiceBox::RemoveFirst(QStringView name)
 {
     if (const int index = IndexOfName(Items, name); index >= 0)
         Items.removeAt(index);
+}
+
+QString FighterSummaryText(const QString &name, const QString &side, qint32 henki, qint32 maxHenki)
+{
+    return u"%1, %2, %3/%4"_s.arg(name, side, QString::number(henki), QString::number(maxHenki));
 }
 
 bool OneInTen()

@@ -70,6 +70,10 @@ struct ChoiceBox
 inline constexpr QStringView NoItemChosen = u"(Valitse tavara)";
 inline constexpr QStringView NoSpellChosen = u"(Valitse taika)";
 
+// A fighter's picture told in words, for its tooltip and for screen readers alike: his name,
+// his side and his life, as "Sampo, pelaaja 1, 45/70".
+[[nodiscard]] QString FighterSummaryText(const QString &name, const QString &side, qint32 henki, qint32 maxHenki);
+
 // The game's one kind of chance roll: a draw of 0..9 that comes up 9.
 [[nodiscard]] bool OneInTen();
 

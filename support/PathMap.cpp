@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -56,6 +58,28 @@ QString MapPathForReading(const QString &path)
             return candidate;
     }
     return MapPath(path);
+}
+
+QString DriveFolderOnDisk(const QString &path)
+{
+    return IsDrivePath(path) ? QFileInfo(MapPath(path)).absolutePath() : QString();
+}
+
+BrowseFolder FolderForBrowsing(const QString &path)
+{
+    const QFileInfo named(MapPath(path));
+    QString folder = named.isDir() ? named.absoluteFilePath() : named.absolutePath();
+    // A folder not made yet: the nearest one above it that is. The root always is.
+    while (!QFileInfo(folder).isDir()) {
+        const QString above = QFileInfo(folder).absolutePath();
+        if (above == folder)
+            break;
+        folder = above;
+    }
+    const QStringList names = QDir::cleanPath(folder).split(u'/', Qt::SkipEmptyParts);
+    const bool hidden =
+        std::any_of(names.begin(), names.end(), [](const QString &name) { return name.startsWith(u'.'); });
+    return {folder, hidden};
 }
 
 bool PrepareFolderForWriting(const QString &path)

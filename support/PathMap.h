@@ -15,6 +15,20 @@
 // settings never look further than the player's folders.
 [[nodiscard]] QString MapPathForReading(const QString &path);
 
+// The folder on disk where the file a drive path names lies; empty for any other path.
+[[nodiscard]] QString DriveFolderOnDisk(const QString &path);
+
+// Where a file dialog for a path opens: the folder of the file it names (a drive path as it
+// maps), or the nearest folder above it that is there; and whether that folder lies inside a
+// hidden one, as everything in the player's data folder ~/.local/share does, so that the
+// dialog must show hidden folders for the player to find his way about.
+struct BrowseFolder
+{
+    QString folder;
+    bool hidden = false;
+};
+[[nodiscard]] BrowseFolder FolderForBrowsing(const QString &path);
+
 // Creates the folders of a file about to be written, but only under the drive root,
 // where the player cannot be expected to have made them. False when that fails.
 bool PrepareFolderForWriting(const QString &path);

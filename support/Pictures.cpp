@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QPainter>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -38,7 +39,35 @@ QImage DecodePicture(const QByteArray &bytes, const QByteArray &format)
     return reader.read();
 }
 
+// The cross of the fallen enemies, from corner to corner of its 58 x 56 drawing: a dark edge
+// under the red.
+constexpr QSizeF CrossDrawing{58, 56};
+constexpr std::array<QLineF, 2> CrossLines{{{6, 6, 52, 50}, {52, 6, 6, 50}}};
+struct CrossStroke
+{
+    QRgb colour;
+    qreal width;
+};
+constexpr std::array<CrossStroke, 2> CrossStrokes{{{0xFF1B140E, 8}, {0xFFE01818, 5}}};
+
 } // namespace
+
+QImage StruckThrough(const QImage &picture)
+{
+    if (picture.isNull())
+        return {};
+    QImage fallen(picture.size(), QImage::Format_RGB32);
+    fallen.fill(PictureGround);
+    QPainter painter(&fallen);
+    painter.drawImage(0, 0, Drained(picture));
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(fallen.width() / CrossDrawing.width(), fallen.height() / CrossDrawing.height());
+    for (const CrossStroke &stroke : CrossStrokes) {
+        painter.setPen(QPen(QColor::fromRgb(stroke.colour), stroke.width, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLines(CrossLines.data(), int(CrossLines.size()));
+    }
+    return fallen;
+}
 
 QImage BuiltInBitmap(const QString &name)
 {

@@ -49,6 +49,12 @@ private Q_SLOTS:
     void handEditedValuesNeverOverflow();
     void oneClickIsOneChange_data();
     void oneClickIsOneChange();
+    void fighterSummaries_data();
+    void fighterSummaries();
+    void lostLifeIsMarkedUntilTheNextClick_data();
+    void lostLifeIsMarkedUntilTheNextClick();
+    void casterAfterASpellAwaitsAChoice_data();
+    void casterAfterASpellAwaitsAChoice();
 };
 
 void TestBattle::heroAloneAgainstSevenOrcs()
@@ -583,6 +589,122 @@ void TestBattle::oneClickIsOneChange()
     QCOMPARE(changed.count(), changes);
     QCOMPARE(reset.count(), resets);
     QCOMPARE(f.State() == before, changes == 0);
+}
+
+void TestBattle::fighterSummaries_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("summary");
+    QTest::newRow("a hired fighter, hurt") << 1 << u"Kalle, oma sotilas, 45/60"_s;
+    QTest::newRow("the hero") << 3 << u"Sampo, oma sotilas, 70/70"_s;
+    QTest::newRow("an enemy, scaled by the difficulty") << 8 << u"Örkki, vihollinen, 50/50"_s;
+    QTest::newRow("an enemy struck") << 9 << u"Örkki, vihollinen, 20/50"_s;
+    QTest::newRow("an enemy fallen") << 10 << u"Örkki, vihollinen, 0/50"_s;
+}
+
+void TestBattle::fighterSummaries()
+{
+    QFETCH(int, number);
+    QFETCH(QString, summary);
+    BattleFixture f;
+    TGameCharacter kalle = Fighter(60, 30, 0, u"Soturi"_s);
+    kalle.Henki = 45;
+    f.Hire(1, kalle);
+    f.campaign.SetNameEdit(1, u"Kalle"_s);
+    f.campaign.SetNameEdit(HeroSlot, u"Sampo"_s);
+    EditState(f.campaign, [](GameState &state) { state.Taso = 2; });
+    f.Enemies({1, 2, 3}, 25, 1);
+    f.Begin();
+    MutableState(f.battle).Enemies[3].Henki = 0;
+    f.random.Queue(10, {0, 0}); // Kalle hits, without a critical
+    f.EnemiesIdle();
+    f.Attack(u"Normaali"_s, 2);
+    QCOMPARE(f.battle.FighterSummary(number), summary);
+}
+
+void TestBattle::lostLifeIsMarkedUntilTheNextClick_data()
+{
+    QTest::addColumn<Step>("click");
+    QTest::newRow("the sword") << Step([](BattleFixture &f) { f.battle.MiekkaKuvaClick(); });
+    QTest::newRow("the shield") << Step([](BattleFixture &f) { f.battle.KilpiKuvaClick(); });
+    QTest::newRow("the bag, refused") << Step([](BattleFixture &f) { f.battle.TavaraKuvaClick(); });
+    QTest::newRow("the flask, not his") << Step([](BattleFixture &f) { f.battle.TaikaKuvaClick(); });
+    QTest::newRow("an enemy") << Step([](BattleFixture &f) { f.battle.EnemyClick(4); });
+    QTest::newRow("one of his own") << Step([](BattleFixture &f) { f.battle.Image1Click(3); });
+}
+
+void TestBattle::lostLifeIsMarkedUntilTheNextClick()
+{
+    QFETCH(Step, click);
+    BattleFixture f;
+    f.Hire(1, Fighter(60, 10, 0, u"Soturi"_s));
+    f.Hire(7, Fighter(5, 10, 0, u"Barbaari"_s));
+    f.Enemies({1, 2, 4, 5}, 100, 10);
+    f.Begin();
+    f.battle.KilpiKuvaClick(); // slot 1
+    f.random.Queue(10, {0, 0}); // the hero hits enemy 1 without a critical
+    f.Attack(u"Normaali"_s, 1);
+    QCOMPARE(f.View().lostInEnemyPhase, SlotArray<qint32>{});
+    // Enemies 1 and 2 strike slot 1 (8, then 16 with a critical), enemy 4 idles, enemy 5
+    // strikes the barbarian, who had only 5 to lose.
+    f.random.Queue(10, {0, 0, 0, 9, 9, 0, 0});
+    f.battle.KilpiKuvaClick(); // slot 7, the last of the party: the enemies' phase
+    QCOMPARE(f.View().Fighters[1].Henki, 60 - 24);
+    QCOMPARE(f.View().Fighters[7].Henki, 0);
+    QCOMPARE(f.View().lostInEnemyPhase, (SlotArray<qint32>{0, 24, 0, 0, 0, 0, 0, 5}));
+    // The enemies' blows write no message line: the lines are the barbarian's defence still.
+    QCOMPARE(f.View().Label29, u"Barbaari puolustautuu ja saa +2 suojausta!"_s);
+    QCOMPARE(f.View().Label30, QString());
+    QCOMPARE(f.View().CurrentFighter, quint8(1));
+    click(f);
+    QCOMPARE(f.View().lostInEnemyPhase, SlotArray<qint32>{});
+}
+
+void TestBattle::casterAfterASpellAwaitsAChoice_data()
+{
+    QTest::addColumn<bool>("hints");
+    QTest::newRow("hints on") << true;
+    QTest::newRow("hints off") << false;
+}
+
+void TestBattle::casterAfterASpellAwaitsAChoice()
+{
+    QFETCH(bool, hints);
+    const QString hint = u"Merlin teki viimeksi taian, joten miekka ei ole valittuna: vihollisen kuvan painaminen "
+                         u"näyttää vain sen tiedot. Jos haluat hyökätä, paina ensin miekkaa. Jos haluat tehdä taian, "
+                         u"valitse taika ja paina pulloa."_s;
+    BattleFixture f;
+    f.Hire(4, Fighter(20, 5, 2, u"Velho"_s));
+    f.campaign.SetNameEdit(4, u"Merlin"_s);
+    EditState(f.campaign, [](GameState &state) {
+        state.ViimeksiH[4] = false;
+        state.Taiat[4] = QStringList{u"Tulipallo"_s};
+    });
+    f.campaign.EditSettings([hints](Settings &settings) { settings.ShowHints = hints; });
+    f.Enemies({1}, 1000, 1);
+    f.Begin();
+    const qsizetype battleHints = f.output.messages.size();
+    QVERIFY(!f.battle.AwaitsChoice()); // the hero is ready to attack
+    f.battle.KilpiKuvaClick();
+    QCOMPARE(f.View().CurrentFighter, quint8(4));
+    QVERIFY(f.battle.AwaitsChoice());
+    QCOMPARE(f.output.messages.mid(battleHints), hints ? QStringList{hint} : QStringList());
+    f.ChooseSpell(u"Tulipallo"_s);
+    QVERIFY(!f.battle.AwaitsChoice()); // a spell waits for its target
+    f.battle.EnemyClick(1);
+    f.battle.KilpiKuvaClick(); // the hero again
+    QCOMPARE(f.View().CurrentFighter, quint8(4));
+    QVERIFY(f.battle.AwaitsChoice());
+    f.battle.MiekkaKuvaClick();
+    QVERIFY(!f.battle.AwaitsChoice());
+    f.battle.MiekkaKuvaClick(); // the sword off by hand: the same wait
+    QVERIFY(f.battle.AwaitsChoice());
+    // Once a battle: the next battle tells it again.
+    QCOMPARE(f.output.messages.size(), battleHints + (hints ? 1 : 0));
+    f.Enemies({1}, 1000, 1);
+    f.Begin();
+    f.battle.KilpiKuvaClick();
+    QCOMPARE(f.output.messages.count(hint), hints ? 2 : 0);
 }
 
 QTEST_GUILESS_MAIN(TestBattle)

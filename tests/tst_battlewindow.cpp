@@ -51,6 +51,8 @@ private Q_SLOTS:
     void itemsAndSpellsThroughTheWindow();
     void musicOfABattle();
     void unplayableTrackWaitsForTheSetUp();
+    void picturesTellWhoAndEnemyBlowsAreMarked();
+    void casterAfterASpellIsToldToChoose();
 
 private:
     // Opens the board and picks a quest; `inBattle` runs while the battle window is open.
@@ -270,6 +272,80 @@ void TestBattleWindow::unplayableTrackWaitsForTheSetUp()
     QCOMPARE(turn, HeroSlot); // the set-up ran on to the first turn
     QCoreApplication::processEvents();
     QCOMPARE(m_fixture->game.host.messages.filter(battle).size(), 1);
+}
+
+void TestBattleWindow::picturesTellWhoAndEnemyBlowsAreMarked()
+{
+    NewGameWithoutHints(campaign());
+    campaign().SetNameEdit(HeroSlot, u"Sampo"_s);
+    Quest(u"Label9"_s, [&] { // two bears, 50 life each, in slots 1 and 3
+        QCOMPARE(Form4->Image[3]->toolTip(), u"Sampo, oma sotilas, 70/70"_s);
+        QCOMPARE(Form4->Image[8]->toolTip(), u"Karhu, vihollinen, 50/50"_s);
+        QVERIFY(Form4->Image[9]->toolTip().isEmpty()); // nobody stands there
+        for (int slot = 1; slot <= SlotCount; ++slot)
+            QVERIFY(!Form4->LostHpMark[slot]->isVisible());
+
+        // The hero strikes; each bear strikes him back for the least a blow does.
+        QTest::mouseClick(Form4->Image[8], Qt::LeftButton);
+        QLabel *mark = Form4->LostHpMark[3];
+        QVERIFY(mark->isVisible());
+        QCOMPARE(mark->text(), u"-2"_s);
+        QCOMPARE(mark->palette().color(QPalette::WindowText), QColor(Qt::red));
+        QCOMPARE(mark->font().family(), Form4->font().family());
+        // Beside his bar, in the gap before the next column, clear of every picture.
+        const QRect bar = Form4->HPline[3]->geometry();
+        QVERIFY(mark->x() > bar.right() && mark->geometry().right() < bar.left() + 104);
+        QVERIFY(mark->geometry().top() <= bar.top() && mark->geometry().bottom() >= bar.bottom());
+        QVERIFY(!mark->geometry().intersects(Form4->Image[3]->geometry()));
+        QVERIFY(!mark->geometry().intersects(Form4->Image[4]->geometry()));
+        // Nothing of the blows in the message lines: they still tell the hero's own.
+        QCOMPARE(Form4->Label29->text(), u"Teit 10 vahinkoa!"_s);
+        QCOMPARE(Form4->Label30->text(), QString());
+        QCOMPARE(Form4->Image[3]->toolTip(), u"Sampo, oma sotilas, 68/70"_s);
+        QCOMPARE(Form4->Image[8]->toolTip(), u"Karhu, vihollinen, 40/50"_s);
+
+        // Any click takes the mark away, a look at his own values too.
+        QTest::mouseClick(Form4->Image[3], Qt::LeftButton);
+        QVERIFY(!mark->isVisible());
+        BattleWindowTestAccess::EndBattle();
+    });
+}
+
+void TestBattleWindow::casterAfterASpellIsToldToChoose()
+{
+    NewGameWithoutHints(campaign());
+    campaign().EditSettings([](Settings &settings) { settings.ShowHints = true; });
+    EditState(campaign(), [](GameState &state) {
+        TGameCharacter &wizard = state.Heroes[4];
+        wizard = TGameCharacter{{20, 20, 5, 0, 2, 5}, 0};
+        wizard.SetTyyppi(u"Velho"_s);
+        state.Occupied[4] = true;
+        state.Taiat[4] = QStringList{u"Tulipallo"_s};
+        state.ViimeksiH[4] = false; // his last turn ended with a spell
+    });
+    bool ringsBehindTheHint = false;
+    m_fixture->game.host.whileMessageShows = [&](const QString &text) {
+        if (text.contains(u"teki viimeksi taian"_s))
+            ringsBehindTheHint = Form4->MiekkaRing->isVisible() && Form4->TaikaRing->isVisible();
+    };
+    Quest(u"Label3"_s, [&] { // one cave troll
+        QVERIFY(!Form4->MiekkaRing->isVisible()); // the hero is ready to attack
+        QTest::mouseClick(Form4->KilpiKuva, Qt::LeftButton);
+        QCOMPARE(Form4->Engine().View().CurrentFighter, quint8(4));
+        QVERIFY(!Form4->Bevel1->isVisible());
+        QVERIFY(Form4->MiekkaRing->isVisible() && Form4->TaikaRing->isVisible());
+        // The rings sit on the icons, whose clicks they let through.
+        QCOMPARE(Form4->MiekkaRing->parentWidget(), Form4->MiekkaKuva);
+        QCOMPARE(Form4->MiekkaRing->geometry(), Form4->MiekkaKuva->rect());
+        QTest::mouseClick(Form4->MiekkaKuva, Qt::LeftButton);
+        QVERIFY(Form4->Bevel1->isVisible());
+        QVERIFY(!Form4->MiekkaRing->isVisible() && !Form4->TaikaRing->isVisible());
+        BattleWindowTestAccess::EndBattle();
+    });
+    QVERIFY(ringsBehindTheHint);
+    const QStringList &messages = m_fixture->game.host.messages;
+    QCOMPARE(messages.size(), 3); // the battle's two hints, then this one
+    QVERIFY(messages[2].startsWith(u"Velho teki viimeksi taian, joten miekka ei ole valittuna"_s));
 }
 
 QTEST_MAIN(TestBattleWindow)

@@ -28,6 +28,8 @@ private Q_SLOTS:
     void slotNotInUseChangesNothing();
     void damagedFilesLoadBoundedOrNotAtAll_data();
     void damagedFilesLoadBoundedOrNotAtAll();
+    void fighterSummariesAndTheFallen_data();
+    void fighterSummariesAndTheFallen();
 };
 
 void TestDuel::turnsPassOverTheFallen_data()
@@ -382,6 +384,39 @@ void TestDuel::damagedFilesLoadBoundedOrNotAtAll()
     QCOMPARE(LoadParty(file, 1, 1, side), inUse);
     QCOMPARE(side.HyokkaysBox[1].Items.size(), attacks);
     QCOMPARE(side.Party[1].Henki, 0);
+}
+
+void TestDuel::fighterSummariesAndTheFallen_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("summary");
+    QTest::addColumn<bool>("fallen");
+    QTest::newRow("the first player's, hurt") << 3 << u"Sampo, pelaaja 1, 45/70"_s << false;
+    QTest::newRow("the second player's, felled") << 9 << u"F9, pelaaja 2, 0/5"_s << true;
+    QTest::newRow("the second player's, standing") << 10 << u"F10, pelaaja 2, 30/30"_s << false;
+    QTest::newRow("fallen before the duel") << 11 << u"F11, pelaaja 2, 0/20"_s << false;
+}
+
+void TestDuel::fighterSummariesAndTheFallen()
+{
+    QFETCH(int, number);
+    QFETCH(QString, summary);
+    QFETCH(bool, fallen);
+    DuelFixture f;
+    TGameCharacter2 &sampo = f.Put(3, 70);
+    sampo.Henki = 45;
+    sampo.Nimi = u"Sampo"_s;
+    f.Put(9, 5);
+    f.Put(10, 30);
+    f.Put(11, 20).Henki = 0;
+    f.Start();
+    f.random.Queue(10, {0, 5}); // no critical, a hit
+    f.Attack(9, u"Normaali"_s);
+    QCOMPARE(f.duel.FighterSummary(number), summary);
+    QCOMPARE(f.duel.FighterFallen(number), fallen);
+    // Brought back by a spell, he stands in his own picture again.
+    MutableState(f.duel).Fighter(number).Henki = 10;
+    QVERIFY(!f.duel.FighterFallen(number));
 }
 
 QTEST_GUILESS_MAIN(TestDuel)

@@ -12,7 +12,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QDir>
+#include <QFontMetrics>
 #include <QRadioButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -43,6 +47,19 @@ QByteArray FullParty()
     for (const QByteArray slot : {"1", "2", "3", "4", "5", "6", "7"})
         bytes += "Henki" + slot + "=50\r\nMaxHenki" + slot + "=50\r\nVoima" + slot + "=5\r\n";
     return bytes;
+}
+
+// Slot 1 holding the hero with 30 life and Kalle, a warrior in slot 1 with 5.
+QByteArray HeroAndWarrior()
+{
+    return "[Tallennus1]\r\nOlemassa=1\r\nHenki1=5\r\nMaxHenki1=5\r\nNimi1=Kalle\r\n"
+           "Henki3=30\r\nMaxHenki3=30\r\nVoima3=5\r\n";
+}
+
+QColor CentreOf(const QLabel &picture)
+{
+    const QImage image = picture.pixmap().toImage();
+    return image.pixelColor(image.width() / 2, image.height() / 2);
 }
 
 [[nodiscard]] bool Write(const QString &path, const QByteArray &bytes)
@@ -83,6 +100,10 @@ private Q_SLOTS:
     void closeBoxEndsTheDuelTheSameWay();
     void duelTrackEndsWithTheDuel_data();
     void duelTrackEndsWithTheDuel();
+    void fallenAreStruckThroughAndRowsNamed();
+    void browseStartsWhereTheSavesAre_data();
+    void browseStartsWhereTheSavesAre();
+    void typedPathListsItsSlotsOnLeaving();
 
 private:
     // Opens the set-up with both names typed; `inDuel` runs if the duel window opens.
@@ -338,6 +359,139 @@ void TestDuelWindow::duelTrackEndsWithTheDuel()
     QVERIFY(duelTrackPlayed);
     QCOMPARE(m_fixture->game.player->playing, townTrack);
     QCOMPARE(campaign().Music().TrackFile(), townTrack ? TownTrack : DuelTrack);
+}
+
+void TestDuelWindow::fallenAreStruckThroughAndRowsNamed()
+{
+    QVERIFY(Write(File1, SaveFile({1}, u"Aino"_s, 40, 50)));
+    QVERIFY(Write(File2, HeroAndWarrior()));
+    const QString longName = u"Wilhelmiina Wolfgang Wahlström"_s;
+    campaign().LoadPictures();
+    SetUp([&] { Form11->Edit4()->setText(longName); }, [&] {
+        QCOMPARE(Form12->Image[3]->toolTip(), u"Aino, pelaaja 1, 40/40"_s);
+        QCOMPARE(Form12->Image[8]->toolTip(), u"Kalle, pelaaja 2, 5/5"_s);
+        QVERIFY(Form12->Image[1]->toolTip().isEmpty()); // nobody there
+        // Each row's player, left of his boxes, clear of everything the window places.
+        QCOMPARE(Form12->PlayerName[1]->text(), u"Aino"_s);
+        const QLabel &second = *Form12->PlayerName[2];
+        QVERIFY(second.text().endsWith(u'…'));
+        QVERIFY(QFontMetrics(second.font()).horizontalAdvance(second.text()) <= second.width());
+        QCOMPARE(second.toolTip(), longName);
+        for (int player = 1; player <= 2; ++player) {
+            const QRect name = Form12->PlayerName[player]->geometry();
+            QVERIFY(Form12->rect().contains(name));
+            for (const QWidget *other : Form12->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                if (other != Form12->PlayerName[player] && other->isVisibleTo(Form12))
+                    QVERIFY2(!name.intersects(other->geometry()), qPrintable(other->objectName()));
+        }
+
+        const QColor living = CentreOf(*Form12->Image[8]);
+        const QImage hero = Form12->Image[10]->pixmap().toImage();
+        m_fixture->random.Queue(10, {0, 5}); // no critical, a hit: Kalle falls
+        QTest::mouseClick(Form12->Image[8], Qt::LeftButton);
+        QVERIFY(Form12->Image[8]->isVisible());
+        QCOMPARE(Form12->Image[8]->toolTip(), u"Kalle, pelaaja 2, 0/5"_s);
+        const QColor fallen = CentreOf(*Form12->Image[8]);
+        QVERIFY2(fallen != living && fallen.red() > 200 && fallen.green() < 60, qPrintable(fallen.name()));
+        QCOMPARE(Form12->Image[10]->pixmap().toImage(), hero); // the one still standing as he was
+
+        // With neither the sword nor the spell on, the icons wait for a choice.
+        QVERIFY(!Form12->MiekkaRing->isVisible());
+        QTest::mouseClick(Form12->MiekkaKuva, Qt::LeftButton);
+        QVERIFY(Form12->MiekkaRing->isVisible());
+        QTest::mouseClick(Form12->MiekkaKuva, Qt::LeftButton);
+        QVERIFY(!Form12->MiekkaRing->isVisible());
+        Form12->close();
+    });
+    QVERIFY(m_fixture->game.host.shownForms.contains(u"Form12"_s));
+}
+
+void TestDuelWindow::browseStartsWhereTheSavesAre_data()
+{
+    // {tmp} is a folder of the test's own, {data} the player's data folder.
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("saveFileForRun");
+    QTest::addColumn<QStringList>("files"); // made first; a name ending in '/' is a folder
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("hidden");
+    QTest::addColumn<QString>("initialFile");
+    const QString save = u"C:\\Rilmavos\\Rilmavos.rmv"_s;
+    const QString saveFolder = u"{data}/Rilmavos/drive_c/Rilmavos"_s;
+    QTest::newRow("a file in a plain folder")
+        << u"{tmp}/pelit/a.rmv"_s << QString() << QStringList{u"{tmp}/pelit/a.rmv"_s} << u"{tmp}/pelit"_s << false
+        << u"{tmp}/pelit/a.rmv"_s;
+    QTest::newRow("a file inside a hidden folder")
+        << u"{tmp}/.kätkö/pelit/a.rmv"_s << QString() << QStringList{u"{tmp}/.kätkö/pelit/a.rmv"_s}
+        << u"{tmp}/.kätkö/pelit"_s << true << u"{tmp}/.kätkö/pelit/a.rmv"_s;
+    QTest::newRow("a file whose folder is not made yet")
+        << u"{tmp}/.kätkö/uusi/b.rmv"_s << QString() << QStringList{u"{tmp}/.kätkö/"_s} << u"{tmp}/.kätkö"_s << true
+        << QString();
+    QTest::newRow("a folder named") << u"{tmp}/pelit"_s << QString() << QStringList{u"{tmp}/pelit/"_s}
+                                    << u"{tmp}/pelit"_s << false << QString();
+    QTest::newRow("a drive path") << u"C:\\Pelit\\c.rmv"_s << QString() << QStringList{u"C:\\Pelit\\c.rmv"_s}
+                                  << u"{data}/Rilmavos/drive_c/Pelit"_s << false << u"C:\\Pelit\\c.rmv"_s;
+    QTest::newRow("an empty edit: the game's save file")
+        << QString() << QString() << QStringList{save} << saveFolder << false << save;
+    QTest::newRow("only blanks: the game's save file")
+        << u"   "_s << QString() << QStringList{save} << saveFolder << false << save;
+    QTest::newRow("an empty edit: the save file of this run")
+        << QString() << u"{tmp}/.ajo/oma.rmv"_s << QStringList{u"{tmp}/.ajo/oma.rmv"_s} << u"{tmp}/.ajo"_s << true
+        << u"{tmp}/.ajo/oma.rmv"_s;
+}
+
+void TestDuelWindow::browseStartsWhereTheSavesAre()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, saveFileForRun);
+    QFETCH(QStringList, files);
+    QFETCH(QString, folder);
+    QFETCH(bool, hidden);
+    QFETCH(QString, initialFile);
+    const QTemporaryDir temporary;
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const auto place = [&](QString text) {
+        return text.replace(u"{tmp}"_s, temporary.path()).replace(u"{data}"_s, data);
+    };
+    for (const QString &file : files) {
+        if (file.endsWith(u'/'))
+            QVERIFY(QDir().mkpath(place(file)));
+        else
+            QVERIFY(QDir().mkpath(QFileInfo(MapPath(place(file))).path()) && Write(place(file), "[Tallennus1]\r\n"));
+    }
+    campaign().SetSaveFileForRun(place(saveFileForRun));
+    m_fixture->game.host.ExpectModal([&](TModalForm &) {
+        Form11->Edit1()->setText(place(edit));
+        m_fixture->game.host.QueueFileAnswer({}); // cancelled
+        Form11->Button1Click();
+        QCOMPARE(Form11->Edit1()->text(), place(edit));
+    });
+    Form11->ShowModal();
+    QCOMPARE(m_fixture->game.host.fileDialogs.size(), 1);
+    const FileDialogRequest &dialog = m_fixture->game.host.fileDialogs.constFirst();
+    QCOMPARE(dialog.folder, place(folder));
+    QCOMPARE(dialog.showHidden, hidden);
+    QCOMPARE(dialog.initialFile, place(initialFile));
+    QFile::remove(MapPath(u"C:\\Rilmavos\\Rilmavos.rmv"_s));
+}
+
+void TestDuelWindow::typedPathListsItsSlotsOnLeaving()
+{
+    const QString typed = u"C:\\Muualla\\Kolmas.rmv"_s;
+    QVERIFY(Write(typed, SaveFile({2}, u"B"_s, 10, 1)));
+    const QString empty = EmptySlotName.toString();
+    m_fixture->game.host.ExpectModal([&](TModalForm &) {
+        Form11->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form11));
+        QLineEdit *edit = Form11->Edit2();
+        edit->setFocus();
+        edit->clear();
+        QTest::keyClicks(edit, typed);
+        QCOMPARE(SlotNames(2), Repeated(empty, 10)); // not while he types
+        Form11->Edit3()->setFocus(); // on to his name
+        QCOMPARE(SlotNames(2), (QStringList{empty, u"Peli 2"_s} + Repeated(empty, 8)));
+        QCOMPARE(SlotNames(1), Repeated(empty, 10)); // file 1 is still missing
+    });
+    Form11->ShowModal();
 }
 
 QTEST_MAIN(TestDuelWindow)

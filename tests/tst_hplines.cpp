@@ -87,15 +87,25 @@ void TestHPlines::filledWidth_data()
     QTest::addColumn<qint32>("maxHP");
     QTest::addColumn<qint32>("hp");
     QTest::addColumn<qint32>("laterMaxHP");
+    QTest::addColumn<int>("width");
     QTest::addColumn<int>("filled");
 
-    QTest::newRow("1 of 3") << 3 << 1 << 3 << 21;
-    QTest::newRow("full") << 70 << 70 << 70 << 64;
-    QTest::newRow("empty") << 70 << 0 << 70 << 0;
-    QTest::newRow("HP above lowered MaxHP") << 70 << 70 << 40 << 64;
-    QTest::newRow("forms' HP 1 of default 1") << 1 << 1 << 1 << 64;
-    QTest::newRow("large values") << 80'000'000 << 40'000'000 << 80'000'000 << 32;
-    QTest::newRow("largest") << INT_MAX << INT_MAX - 1 << INT_MAX << 63;
+    QTest::newRow("1 of 3") << 3 << 1 << 3 << 64 << 21;
+    QTest::newRow("full") << 70 << 70 << 70 << 64 << 64;
+    QTest::newRow("empty") << 70 << 0 << 70 << 64 << 0;
+    QTest::newRow("HP above lowered MaxHP") << 70 << 70 << 40 << 64 << 64;
+    QTest::newRow("forms' HP 1 of default 1") << 1 << 1 << 1 << 64 << 64;
+    QTest::newRow("large values") << 80'000'000 << 40'000'000 << 80'000'000 << 64 << 32;
+    QTest::newRow("largest") << INT_MAX << INT_MAX - 1 << INT_MAX << 64 << 63;
+    // A fighter still standing never shows an empty bar.
+    QTest::newRow("1 of 1000: not empty") << 1000 << 1 << 1000 << 64 << 2;
+    QTest::newRow("1 of the largest") << INT_MAX << 1 << INT_MAX << 64 << 2;
+    QTest::newRow("1 of 33: one pixel by the share") << 33 << 1 << 33 << 64 << 2;
+    QTest::newRow("2 of 64: two by the share") << 64 << 2 << 64 << 64 << 2;
+    QTest::newRow("3 of 64: the share is more") << 64 << 3 << 64 << 64 << 3;
+    QTest::newRow("5 of 1000 on the duel's bar") << 1000 << 5 << 1000 << 65 << 2;
+    QTest::newRow("0 of 1000: fallen, empty") << 1000 << 0 << 1000 << 64 << 0;
+    QTest::newRow("a bar one pixel wide") << 1000 << 1 << 1000 << 1 << 1;
 }
 
 void TestHPlines::filledWidth()
@@ -103,10 +113,11 @@ void TestHPlines::filledWidth()
     QFETCH(qint32, maxHP);
     QFETCH(qint32, hp);
     QFETCH(qint32, laterMaxHP);
+    QFETCH(int, width);
     QFETCH(int, filled);
 
     THPline bar;
-    bar.resize(64, 8);
+    bar.resize(width, 8);
     bar.SetBGcolor(Navy);
     bar.SetHPcolor(Olive);
     bar.SetMaxHP(maxHP);

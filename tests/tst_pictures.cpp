@@ -8,7 +8,11 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QLineF>
 #include <QTest>
+
+#include <algorithm>
+#include <cmath>
 
 #include <sys/stat.h>
 
@@ -105,6 +109,31 @@ int BitsPerPixel(const QString &file)
     return bytes.size() < 30 ? 0 : quint8(bytes[28]) | quint8(bytes[29]) << 8;
 }
 
+// Within a few pixels of the fallen's cross, drawn corner to corner of a 58 x 56 drawing.
+bool NearTheCross(QPoint pixel, QSize size)
+{
+    const QPointF point((pixel.x() + 0.5) * 58 / size.width(), (pixel.y() + 0.5) * 56 / size.height());
+    for (const QLineF &line : {QLineF(6, 6, 52, 50), QLineF(52, 6, 6, 50)}) {
+        const QPointF along = line.p2() - line.p1();
+        const qreal t = std::clamp(QPointF::dotProduct(point - line.p1(), along) / QPointF::dotProduct(along, along),
+                                   0.0, 1.0);
+        const QPointF gap = point - (line.p1() + t * along);
+        if (std::hypot(gap.x(), gap.y()) < 7)
+            return true;
+    }
+    return false;
+}
+
+QImage BlueSquareOnNothing()
+{
+    QImage image(64, 64, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    for (int y = 20; y < 44; ++y)
+        for (int x = 4; x < 24; ++x)
+            image.setPixelColor(x, y, Qt::blue);
+    return image;
+}
+
 } // namespace
 
 class TestPictures : public QObject
@@ -125,6 +154,8 @@ private Q_SLOTS:
     void thePlayersFilesWinOverTheSystemsAndTheShippedSet();
     void theDefaultPathFindsTheShippedSet();
     void everyEnemyKindIsDrawnFromItsOwnSource();
+    void fallenFighterIsStruckThrough_data();
+    void fallenFighterIsStruckThrough();
 };
 
 void TestPictures::init()
@@ -318,6 +349,43 @@ void TestPictures::everyEnemyKindIsDrawnFromItsOwnSource()
         name.replace(u'ä', u'a').replace(u'ö', u'o');
         QCOMPARE(sources[kind - 1], name);
     }
+}
+
+void TestPictures::fallenFighterIsStruckThrough_data()
+{
+    QTest::addColumn<QImage>("picture");
+    QTest::newRow("the built-in ally") << BuiltInAllyPicture();
+    for (int number = 1; number <= 6; ++number)
+        QTest::newRow(qPrintable(u"shipped Kuva%1.bmp"_s.arg(number))) << Shipped(number);
+    QTest::newRow("a figure on nothing") << BlueSquareOnNothing();
+    QTest::newRow("an odd size") << Solid(Qt::yellow).scaled(40, 30);
+}
+
+void TestPictures::fallenFighterIsStruckThrough()
+{
+    QFETCH(QImage, picture);
+    QVERIFY(!picture.isNull());
+    const QImage fallen = StruckThrough(picture);
+    QCOMPARE(fallen.size(), picture.size());
+    // The cross's red where its strokes meet.
+    const QColor centre = fallen.pixelColor(fallen.width() / 2, fallen.height() / 2);
+    QVERIFY2(centre.red() > 200 && centre.green() < 60 && centre.blue() < 60, qPrintable(centre.name()));
+    // Away from the cross: the ground green as it was, the figure grey, nothing else.
+    int grey = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            if (NearTheCross({x, y}, picture.size()))
+                continue;
+            const QColor was = picture.pixelColor(x, y);
+            const QColor is = fallen.pixelColor(x, y);
+            if (was.alpha() == 0 || was == PictureGround) {
+                QCOMPARE(is, PictureGround);
+            } else {
+                QVERIFY2(is.red() == is.green() && is.green() == is.blue(), qPrintable(is.name()));
+                ++grey;
+            }
+        }
+    QVERIFY(grey > 0);
 }
 
 QTEST_GUILESS_MAIN(TestPictures)

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -33,6 +34,8 @@ private Q_SLOTS:
     void loadingTurnsMusicOnAndOff();
     void typedSettingsAreInForceAtOnce();
     void unwritableStoreIsReportedAndTheControlsStay();
+    void pathEditsTellTheFolderOnDisk_data();
+    void pathEditsTellTheFolderOnDisk();
 
 private:
     std::unique_ptr<GameFixture> m_game;
@@ -233,6 +236,42 @@ void TestSettingsWindow::unwritableStoreIsReportedAndTheControlsStay()
     QVERIFY2(m_game->host.messages.constFirst().contains(u"Rilmavos (voi poistaa).ini"_s),
              qPrintable(m_game->host.messages.constFirst()));
     QCOMPARE(Form10->Edit3->text(), u"/musiikki/kaupunki.wav"_s);
+}
+
+void TestSettingsWindow::pathEditsTellTheFolderOnDisk_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("folder"); // below the player's data folder; empty: no tooltip
+    QTest::newRow("the default save file") << u"C:\\Rilmavos\\Rilmavos.rmv"_s << u"/Rilmavos/drive_c/Rilmavos"_s;
+    QTest::newRow("the menu's default") << u"C:\\Windows\\Työpöytä\\Rilmavos.rmv"_s
+                                        << u"/Rilmavos/drive_c/Windows/Työpöytä"_s;
+    QTest::newRow("another drive, forward slashes") << u"d:/Pelit/Kuva1.bmp"_s << u"/Rilmavos/drive_d/Pelit"_s;
+    QTest::newRow("at the drive's root") << u"E:\\musiikki.wav"_s << u"/Rilmavos/drive_e"_s;
+    QTest::newRow("a path used as it is") << u"/home/pelaaja/pelit.rmv"_s << QString();
+    QTest::newRow("a name alone") << u"pelit.rmv"_s << QString();
+    QTest::newRow("nothing") << QString() << QString();
+}
+
+void TestSettingsWindow::pathEditsTellTheFolderOnDisk()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, folder);
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString expected = folder.isEmpty() ? QString() : data + folder;
+    for (QLineEdit *edit : {Form10->Edit1, Form10->Edit2, Form10->Edit3, Form10->Edit4, Form10->Edit7,
+                            Form10->Edit5, Form10->Edit6}) {
+        edit->setText(u"C:\\Vanha\\tiedosto"_s);
+        edit->setText(path);
+        QCOMPARE(edit->toolTip(), expected);
+    }
+    // As the player types, letter by letter, and as the store's values come in.
+    Form10->Edit3->clear();
+    QTest::keyClicks(Form10->Edit3, u"C:\\a\\b"_s);
+    QCOMPARE(Form10->Edit3->toolTip(), data + u"/Rilmavos/drive_c/a"_s);
+    QTest::keyClicks(Form10->Edit3, u"\\c.wav"_s);
+    QCOMPARE(Form10->Edit3->toolTip(), data + u"/Rilmavos/drive_c/a/b"_s);
+    m_game->campaign().EditSettings([](Settings &settings) { settings.DuelPath1 = u"F:\\Kaksin\\x.rmv"_s; });
+    QCOMPARE(Form10->Edit5->toolTip(), data + u"/Rilmavos/drive_f/Kaksin"_s);
 }
 
 QTEST_MAIN(TestSettingsWindow)

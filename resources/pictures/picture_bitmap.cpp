@@ -8,6 +8,8 @@
 //       a contact sheet, each ROW a comma-separated list of bitmaps, each enlarged SCALE times
 //       pixel for pixel, so the sheet shows what the game shows.
 
+#include "Pictures.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QStringList>
@@ -19,30 +21,14 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QColor GameGreen(0, 128, 0);
 constexpr int SheetGap = 8; // pixels of green between and around the sheet's pictures, before scaling
 constexpr int MaxSheetScale = 8;
 
 QImage OnGreen(const QSize &size)
 {
     QImage image(size, QImage::Format_RGB888);
-    image.fill(GameGreen);
+    image.fill(PictureGround);
     return image;
-}
-
-// A fallen enemy keeps his shape but loses his colour, so he reads as gone at a glance even
-// beside a living one of his kind.
-QImage Drained(const QImage &figure)
-{
-    QImage grey = figure.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < grey.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(grey.scanLine(y));
-        for (int x = 0; x < grey.width(); ++x) {
-            const int level = qGray(line[x]) * 3 / 4 + 40;
-            line[x] = qRgba(level, level, level, qAlpha(line[x]));
-        }
-    }
-    return grey;
 }
 
 bool Fail(const QString &message)
