@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QShowEvent>
 
 #include <optional>
 
@@ -129,4 +130,12 @@ void TServiceForm::FormKeyPress(QChar key)
 {
     if (key == EscapeKey)
         Close();
+}
+
+void TServiceForm::showEvent(QShowEvent *event)
+{
+    // Not when the window comes back from being minimised: the player's place is kept then.
+    if (!event->spontaneous())
+        setFocus(Qt::OtherFocusReason);
+    TModalForm::showEvent(event);
 }

@@ -59,7 +59,9 @@ private:
     bool m_closePending = false;
 };
 
-// The quest board and the windows where the party is looked after: Esc closes them.
+// The quest board and the windows where the party is looked after: Esc closes them. Each
+// opens with the keyboard on the window itself, so that Enter and Esc reach its key handler
+// at once and Tab starts at its first control.
 class TServiceForm : public TModalForm
 {
     Q_OBJECT
@@ -69,4 +71,5 @@ public:
 
 protected:
     void FormKeyPress(QChar key) override;
+    void showEvent(QShowEvent *event) override;
 };

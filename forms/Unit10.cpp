@@ -50,12 +50,14 @@ TForm10::TForm10(Campaign &campaign)
     Edit1 = AddRow(48, u"Tallennustiedosto:"_s, &Settings::SavePath);
     AddBrowseButton(1, 48, Edit1, SaveFileDialog, DialogKind::Save);
     Edit2 = AddRow(88, u"Kuva1:"_s, &Settings::PicturePath);
-    AddBrowseButton(2, 88, Edit2, PictureDialog);
+    QPushButton *pictureBrowse = AddBrowseButton(2, 88, Edit2, PictureDialog);
     AddBevel(this, 128);
 
-    AddLabel(140, u"Musiikki:"_s);
+    const QLabel *music = AddLabel(140, u"Musiikki:"_s);
     RadioButton1->setGeometry(EditX, 140, 80, RowHeight);
     RadioButton2->setGeometry(EditX + 96, 140, 80, RowHeight);
+    RadioButton1->setAccessibleDescription(music->text());
+    RadioButton2->setAccessibleDescription(music->text());
 
     Edit3 = AddRow(180, u"Kaupungissa"_s, &Settings::TownTrack);
     AddBrowseButton(3, 180, Edit3, MusicDialog);
@@ -72,6 +74,8 @@ TForm10::TForm10(Campaign &campaign)
     Edit6 = AddRow(392, u"Tallennus2:"_s, &Settings::DuelPath2);
     AddBrowseButton(6, 392, Edit6, DuelFileDialog);
 
+    // As read, row by row: the rest are made in that order, each edit with its button.
+    Look::SetTabOrder({pictureBrowse, RadioButton1, RadioButton2});
     ShowSettings();
     connect(&m_campaign, &Campaign::settingsChanged, this, &TForm10::ShowSettings);
     connect(CheckBox1, &QCheckBox::toggled, this, [this](bool checked) {
@@ -86,21 +90,31 @@ TForm10::TForm10(Campaign &campaign)
     });
 }
 
-void TForm10::AddLabel(int y, const QString &caption)
+QLabel *TForm10::AddLabel(int y, const QString &caption)
 {
-    (new QLabel(caption, this))->setGeometry(LabelX, y, EditX - LabelX - 8, RowHeight);
+    auto *label = new QLabel(caption, this);
+    label->setGeometry(LabelX, y, EditX - LabelX - 8, RowHeight);
+    return label;
 }
 
 QLineEdit *TForm10::AddRow(int y, const QString &caption, QString Settings::*setting)
 {
-    AddLabel(y, caption);
     auto *edit = new QLineEdit(this);
+    AddLabel(y, caption)->setBuddy(edit); // a screen reader names the edit by its row
     edit->setGeometry(EditX, y, EditWidth, RowHeight);
     m_edits.emplace_back(edit, setting);
     connect(edit, &QLineEdit::textChanged, this, [this, setting](const QString &text) {
         m_campaign.EditSettings([&](Settings &settings) { settings.*setting = text; });
     });
     return edit;
+}
+
+QString TForm10::RowCaption(const QLineEdit &edit) const
+{
+    for (const QLabel *label : findChildren<QLabel *>())
+        if (label->buddy() == &edit)
+            return label->text();
+    return {};
 }
 
 // The controls follow the campaign's settings; a control already showing the value is
@@ -116,13 +130,16 @@ void TForm10::ShowSettings()
     (settings.MusicOn ? RadioButton1 : RadioButton2)->setChecked(true);
 }
 
-void TForm10::AddBrowseButton(int tag, int y, QLineEdit *edit, FileDialogRequest dialog, DialogKind kind,
+QPushButton *TForm10::AddBrowseButton(int tag, int y, QLineEdit *edit, FileDialogRequest dialog, DialogKind kind,
                               StartsAt startsAt)
 {
     QPushButton *button = Look::MakeButton(u"Selaa..."_s, {BrowseX, y, 112, RowHeight}, this);
     button->setObjectName(u"Button%1"_s.arg(tag));
+    // Every row's button reads alike: a screen reader tells them apart by the row's edit.
+    button->setAccessibleDescription(RowCaption(*edit));
     connect(button, &QPushButton::clicked, this, [this, tag] { Button1Click(tag); });
     m_rows[tag] = BrowseRow{edit, std::move(dialog), kind, startsAt};
+    return button;
 }
 
 void TForm10::FormActivate()

@@ -51,8 +51,11 @@ void TForm6::CreatePictures()
         NameLabel[place.picture->Tag] = place.name;
         place.picture->hide();
         place.name->hide();
+        place.picture->TakeKeyboardFocus();
         connect(place.picture, &TClickLabel::clicked, this, &TForm6::Image1Click);
     }
+    // The pictures are made from the left, as they are read; the command under them comes last.
+    Look::SetTabOrder({row.back().picture, StaticText1});
 }
 
 void TForm6::FormActivate()
@@ -68,6 +71,7 @@ void TForm6::ShowParty()
     for (int slot : HirelingSlots) {
         NameLabel[slot]->setText(state.NameEdits[slot]);
         Image[slot]->ShowPicture(m_campaign.SlotPicture(slot));
+        Look::SetAccessibleName(*Image[slot], Look::FighterPictureName(state, slot));
         Image[slot]->setVisible(state.Occupied[slot]);
         NameLabel[slot]->setVisible(state.Occupied[slot]);
     }

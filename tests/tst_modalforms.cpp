@@ -103,7 +103,7 @@ void TestModalForms::escapeClosesOnlyTheServiceWindows_data()
     QTest::newRow("skills") << 8 << true;
     QTest::newRow("menu") << 2 << false;
     QTest::newRow("battle") << 4 << false;
-    QTest::newRow("confirmation") << 9 << false;
+    QTest::newRow("confirmation") << 9 << true; // answering "En"
     QTest::newRow("settings") << 10 << false;
     QTest::newRow("duel setup") << 11 << false;
     QTest::newRow("duel") << 12 << false;
