@@ -17,7 +17,7 @@ public:
 
     QAccessible::Role role() const override
     {
-        return Label().pixmap().isNull() ? QAccessible::Button : QAccessible::Graphic;
+        return Label().IsPicture() ? QAccessible::Graphic : QAccessible::Button;
     }
 
     QString text(QAccessible::Text kind) const override

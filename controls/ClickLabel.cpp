@@ -16,6 +16,7 @@ TClickLabel::TClickLabel(const QString &text, QWidget *parent, int tag) : QLabel
 
 void TClickLabel::ShowPicture(const QImage &picture)
 {
+    FIsPicture = true;
     if (picture.cacheKey() == FShownPicture)
         return;
     FShownPicture = picture.cacheKey();

@@ -17,6 +17,9 @@ public:
     // Windows redraw from the game's state often; a picture already on show is not converted
     // and repainted again.
     void ShowPicture(const QImage &picture);
+    // Shows a fighter's picture rather than a command, as a screen reader says: set by the first
+    // ShowPicture, also of a picture that failed to load.
+    [[nodiscard]] bool IsPicture() const { return FIsPicture; }
     // Tab reaches it and Enter or Space then acts as a click. A click of the mouse still leaves
     // the focus where it was, as it always has.
     void TakeKeyboardFocus();
@@ -34,4 +37,5 @@ protected:
 
 private:
     qint64 FShownPicture = 0;
+    bool FIsPicture = false;
 };

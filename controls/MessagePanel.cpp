@@ -26,8 +26,6 @@ void TMessageLine::setText(const QString &text)
     if (old == text)
         return;
     QLabel::setText(text);
-    if (!QAccessible::isActive())
-        return;
     QAccessibleTextUpdateEvent event(this, 0, old, text);
     QAccessible::updateAccessibility(&event);
 }

@@ -163,12 +163,19 @@ bool ClickFocusedButton(const QWidget &window)
 
 void SetTabOrder(const std::vector<QWidget *> &controls)
 {
-    QWidget *before = nullptr;
+    if (controls.empty())
+        return;
+    // Qt's ring of focus runs through the window itself, and Tab from the window goes to the
+    // first control after it. Qt moves a control only after one that takes the focus, so the
+    // window's first child, its focus mark, stands in for the window while the order is laid.
+    auto *mark = controls.front()->window()->findChild<TFocusMark *>(QString(), Qt::FindDirectChildrenOnly);
+    mark->setFocusPolicy(Qt::TabFocus);
+    QWidget *before = mark;
     for (QWidget *control : controls) {
-        if (before)
-            QWidget::setTabOrder(before, control);
+        QWidget::setTabOrder(before, control);
         before = control;
     }
+    mark->setFocusPolicy(Qt::NoFocus);
 }
 
 void SetAccessibleName(QWidget &widget, const QString &name)

@@ -55,7 +55,8 @@ TClickLabel *MakeCommand(const QString &caption, const QRect &geometry, QWidget 
 [[nodiscard]] bool IsEnterKey(const QKeyEvent &event);
 // Enter on a focused button presses it, as players expect; false when no button has the focus.
 bool ClickFocusedButton(const QWidget &window);
-// Tab and Shift+Tab go through the window's controls in this order, the order they are read in.
+// Tab and Shift+Tab go through the window's controls in this order, the order they are read
+// in, from the window itself: the list names every control of the window that takes the focus.
 void SetTabOrder(const std::vector<QWidget *> &controls);
 // Told to screen readers only when it changed: a redraw that changes nothing tells them nothing.
 void SetAccessibleName(QWidget &widget, const QString &name);

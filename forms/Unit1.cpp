@@ -144,10 +144,11 @@ void TForm1::CreateButtons()
     Button2->setDefault(true); // Enter presses it: see keyPressEvent
     // Fighter by fighter from the left, each with his name, picture and level-up mark; then
     // the buttons, from the top left.
-    for (int slot = 1; slot < SlotCount; ++slot)
-        Look::SetTabOrder({NameEdit[slot], Image[slot], LVLUpLBL[slot], NameEdit[slot + 1]});
-    Look::SetTabOrder({NameEdit[SlotCount], Image[SlotCount], LVLUpLBL[SlotCount], Button3, Button4, Button1,
-                       Button5, Button6, Button2});
+    std::vector<QWidget *> order;
+    for (int slot = 1; slot <= SlotCount; ++slot)
+        order.insert(order.end(), {NameEdit[slot], Image[slot], LVLUpLBL[slot]});
+    order.insert(order.end(), {Button3, Button4, Button1, Button5, Button6, Button2});
+    Look::SetTabOrder(order);
 }
 
 void TForm1::ShowAtStart()

@@ -48,9 +48,9 @@ TForm10::TForm10(Campaign &campaign)
     CheckBox1->setGeometry(LabelX, 8, 300, RowHeight);
 
     Edit1 = AddRow(48, u"Tallennustiedosto:"_s, &Settings::SavePath);
-    AddBrowseButton(1, 48, Edit1, SaveFileDialog, DialogKind::Save);
+    QWidget *saveBrowse = AddBrowseButton(1, 48, Edit1, SaveFileDialog, DialogKind::Save);
     Edit2 = AddRow(88, u"Kuva1:"_s, &Settings::PicturePath);
-    QPushButton *pictureBrowse = AddBrowseButton(2, 88, Edit2, PictureDialog);
+    QWidget *pictureBrowse = AddBrowseButton(2, 88, Edit2, PictureDialog);
     AddBevel(this, 128);
 
     const QLabel *music = AddLabel(140, u"Musiikki:"_s);
@@ -60,22 +60,24 @@ TForm10::TForm10(Campaign &campaign)
     RadioButton2->setAccessibleDescription(music->text());
 
     Edit3 = AddRow(180, u"Kaupungissa"_s, &Settings::TownTrack);
-    AddBrowseButton(3, 180, Edit3, MusicDialog);
+    QWidget *townBrowse = AddBrowseButton(3, 180, Edit3, MusicDialog);
     Edit4 = AddRow(220, u"Taistelussa"_s, &Settings::BattleTrack);
-    AddBrowseButton(4, 220, Edit4, MusicDialog);
+    QWidget *battleBrowse = AddBrowseButton(4, 220, Edit4, MusicDialog);
     Edit7 = AddRow(260, u"Kaksintaistelussa"_s, &Settings::DuelTrack);
     // The duel-music dialog remembers the file it last chose instead.
-    AddBrowseButton(7, 260, Edit7, MusicDialog, DialogKind::Open, StartsAt::LastChoice);
+    QWidget *duelMusicBrowse = AddBrowseButton(7, 260, Edit7, MusicDialog, DialogKind::Open, StartsAt::LastChoice);
     AddBevel(this, 300);
 
     AddLabel(312, u"Kaksintaistelu:"_s);
     Edit5 = AddRow(352, u"Tallennus1:"_s, &Settings::DuelPath1);
-    AddBrowseButton(5, 352, Edit5, DuelFileDialog);
+    QWidget *firstDuelBrowse = AddBrowseButton(5, 352, Edit5, DuelFileDialog);
     Edit6 = AddRow(392, u"Tallennus2:"_s, &Settings::DuelPath2);
-    AddBrowseButton(6, 392, Edit6, DuelFileDialog);
+    QWidget *secondDuelBrowse = AddBrowseButton(6, 392, Edit6, DuelFileDialog);
 
-    // As read, row by row: the rest are made in that order, each edit with its button.
-    Look::SetTabOrder({pictureBrowse, RadioButton1, RadioButton2});
+    // As read, row by row: each edit with its button.
+    Look::SetTabOrder({CheckBox1, Edit1, saveBrowse, Edit2, pictureBrowse, RadioButton1, RadioButton2, Edit3,
+                       townBrowse, Edit4, battleBrowse, Edit7, duelMusicBrowse, Edit5, firstDuelBrowse, Edit6,
+                       secondDuelBrowse});
     ShowSettings();
     connect(&m_campaign, &Campaign::settingsChanged, this, &TForm10::ShowSettings);
     connect(CheckBox1, &QCheckBox::toggled, this, [this](bool checked) {

@@ -98,7 +98,9 @@ void TForm2::CreateButtons()
     Button2->hide();
     // As read: the slots, the commands beside them, the name to save under, then the row of
     // buttons along the bottom.
-    Look::SetTabOrder({RadioButton[SaveSlotCount], Button1, Button5, Edit1, Button3, Button4, Button6, Button7, Button2});
+    std::vector<QWidget *> order(RadioButton.begin() + 1, RadioButton.end());
+    order.insert(order.end(), {Button1, Button5, Edit1, Button3, Button4, Button6, Button7, Button2});
+    Look::SetTabOrder(order);
 }
 
 void TForm2::Open()

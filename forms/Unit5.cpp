@@ -88,8 +88,10 @@ void TForm5::CreateOptionRows()
     Label7->setGeometry(OrX, RowTop(6), 32, RowHeight);
     Label10 = new QLabel(u"tai"_s, this);
     Label10->setGeometry(OrX, RowTop(7), 32, RowHeight);
-    // The options are made row by row, as they are read; the command under them comes after them.
-    Look::SetTabOrder({OptionLabel.back(), StaticText1});
+    // The options row by row, as they are read, then the command under them.
+    std::vector<QWidget *> order(OptionLabel.begin(), OptionLabel.end());
+    order.push_back(StaticText1);
+    Look::SetTabOrder(order);
 }
 
 void TForm5::FormActivate()

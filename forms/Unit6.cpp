@@ -46,6 +46,7 @@ TForm6::TForm6(Campaign &campaign)
 void TForm6::CreatePictures()
 {
     const std::vector<SlotPicture> row = MakeSlotPictureRow(this, PicturePlaces);
+    std::vector<QWidget *> order;
     for (const SlotPicture &place : row) {
         Image[place.picture->Tag] = place.picture;
         NameLabel[place.picture->Tag] = place.name;
@@ -53,9 +54,11 @@ void TForm6::CreatePictures()
         place.name->hide();
         place.picture->TakeKeyboardFocus();
         connect(place.picture, &TClickLabel::clicked, this, &TForm6::Image1Click);
+        order.push_back(place.picture);
     }
-    // The pictures are made from the left, as they are read; the command under them comes last.
-    Look::SetTabOrder({row.back().picture, StaticText1});
+    // The pictures from the left, as they are read, then the command under them.
+    order.push_back(StaticText1);
+    Look::SetTabOrder(order);
 }
 
 void TForm6::FormActivate()
