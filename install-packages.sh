@@ -29,9 +29,11 @@ apt-get install -y --no-install-recommends \
 # file manager does. gstreamer1.0-tools, pulseaudio, pulseaudio-utils: the music benchmark
 # plays the game's track beside gst-launch-1.0 into a PulseAudio null sink of its own and
 # records what it was given. clang and libclang-rt-14-dev: the fuzzers; libbenchmark-dev: the
-# benchmarks.
+# benchmarks. at-spi2-core, python3-pyatspi, dbus-daemon: the AT-SPI test reads the game as a
+# screen reader does, over a session bus of its own (dbus-run-session) and the accessibility bus.
 apt-get install -y --no-install-recommends \
     xvfb xauth xdotool x11-utils imagemagick openbox \
     desktop-file-utils appstream lintian man-db shared-mime-info xdg-utils libfile-mimeinfo-perl \
     gstreamer1.0-tools pulseaudio pulseaudio-utils \
-    clang libclang-rt-14-dev libbenchmark-dev
+    clang libclang-rt-14-dev libbenchmark-dev \
+    at-spi2-core python3-pyatspi dbus-daemon
