@@ -18,6 +18,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <map>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -32,22 +33,12 @@ QAccessibleInterface *Described(QObject *object)
 
 QString RoleName(QAccessible::Role role)
 {
-    switch (role) {
-    case QAccessible::Button:
-        return u"button"_s;
-    case QAccessible::Graphic:
-        return u"picture"_s;
-    case QAccessible::EditableText:
-        return u"edit"_s;
-    case QAccessible::RadioButton:
-        return u"radio"_s;
-    case QAccessible::CheckBox:
-        return u"check"_s;
-    case QAccessible::ComboBox:
-        return u"box"_s;
-    default:
-        return u"role %1"_s.arg(int(role));
-    }
+    static const std::map<QAccessible::Role, QString> Names{
+        {QAccessible::Button, u"button"_s},   {QAccessible::Graphic, u"picture"_s},
+        {QAccessible::EditableText, u"edit"_s}, {QAccessible::RadioButton, u"radio"_s},
+        {QAccessible::CheckBox, u"check"_s},  {QAccessible::ComboBox, u"box"_s}};
+    const auto named = Names.find(role);
+    return named != Names.end() ? named->second : u"role %1"_s.arg(int(role));
 }
 
 // What a screen reader says of the control that has the focus: "role: name".
