@@ -8,6 +8,9 @@
 namespace ControlLook {
 
 inline const QColor Green{0, 128, 0};
+// The frame round whatever holds the keyboard focus: the game's yellow, seen on its green and
+// beside the white of the buttons and edits.
+inline const QColor FocusMarkColour{255, 255, 0};
 inline constexpr int SmallFontPixels = 16;
 // A fighter's or an enemy's picture.
 inline constexpr int PictureSize = 64;

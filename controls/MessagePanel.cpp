@@ -1,8 +1,9 @@
 #include "MessagePanel.h"
 
+#include "AccessibleControls.h"
 #include "ControlLook.h"
 
-#include <QLabel>
+#include <QAccessible>
 
 namespace {
 
@@ -13,18 +14,34 @@ constexpr int WindowLineHeight = 24;
 
 } // namespace
 
+TMessageLine::TMessageLine(QWidget *parent) : QLabel(parent)
+{
+    InstallAccessibleControls();
+    setTextFormat(Qt::PlainText);
+}
+
+void TMessageLine::setText(const QString &text)
+{
+    const QString old = QLabel::text();
+    if (old == text)
+        return;
+    QLabel::setText(text);
+    QAccessibleTextUpdateEvent event(this, 0, old, text);
+    QAccessible::updateAccessibility(&event);
+}
+
 TMessagePanel::TMessagePanel(QWidget *parent, const QRect &geometry, int lineCount, LineFont font,
                              int firstLineTop, int lineStep)
     : QFrame(parent)
 {
+    InstallAccessibleControls();
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Raised);
     setGeometry(geometry);
     const int lineHeight = font == LineFont::Small ? SmallLineHeight : WindowLineHeight;
     for (int i = 0; i < lineCount; ++i) {
-        auto *line = new QLabel(this);
+        auto *line = new TMessageLine(this);
         line->setGeometry(LineMargin, firstLineTop + i * lineStep, geometry.width() - 2 * LineMargin, lineHeight);
-        line->setTextFormat(Qt::PlainText);
         if (font == LineFont::Small)
             line->setFont(ControlLook::SmallFont());
         FLines.push_back(line);

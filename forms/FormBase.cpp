@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPixmapCache>
+#include <QShowEvent>
 
 #include <optional>
 
@@ -143,4 +144,12 @@ void TServiceForm::FormKeyPress(QChar key)
 {
     if (key == EscapeKey)
         Close();
+}
+
+void TServiceForm::showEvent(QShowEvent *event)
+{
+    // Not when the window comes back from being minimised: the player's place is kept then.
+    if (!event->spontaneous())
+        setFocus(Qt::OtherFocusReason);
+    TModalForm::showEvent(event);
 }

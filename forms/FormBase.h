@@ -60,7 +60,9 @@ private:
     bool m_closePending = false;
 };
 
-// The quest board and the windows where the party is looked after: Esc closes them.
+// The quest board and the windows where the party is looked after: Esc closes them. Each
+// opens with the keyboard on the window itself, so that Enter and Esc reach its key handler
+// at once and Tab starts at its first control.
 class TServiceForm : public TModalForm
 {
     Q_OBJECT
@@ -70,4 +72,5 @@ public:
 
 protected:
     void FormKeyPress(QChar key) override;
+    void showEvent(QShowEvent *event) override;
 };

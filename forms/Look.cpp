@@ -1,6 +1,8 @@
 #include "Look.h"
 
 #include "ClickLabel.h"
+#include "FocusMark.h"
+#include "GameState.h"
 #include "WindowHints.h"
 
 #include <QApplication>
@@ -111,6 +113,7 @@ void SetUpWindow(QWidget &window, const QString &caption, QSize clientSize, Titl
     palette.setColor(QPalette::Window, Green);
     window.setPalette(palette);
     window.setAutoFillBackground(true);
+    new TFocusMark(window);
 }
 
 void CentreOnScreen(QWidget &window)
@@ -134,6 +137,7 @@ TClickLabel *MakeCommand(const QString &caption, const QRect &geometry, QWidget 
     auto *command = new TClickLabel(caption, parent, tag);
     command->setGeometry(geometry);
     command->setCursor(Qt::PointingHandCursor);
+    command->TakeKeyboardFocus();
     if (look == CommandLook::StaticText) {
         QFont font = command->font();
         font.setItalic(true);
@@ -155,6 +159,36 @@ bool ClickFocusedButton(const QWidget &window)
     if (focused->isEnabled())
         focused->click();
     return true;
+}
+
+void SetTabOrder(const std::vector<QWidget *> &controls)
+{
+    if (controls.empty())
+        return;
+    // Qt's ring of focus runs through the window itself, and Tab from the window goes to the
+    // first control after it. Qt moves a control only after one that takes the focus, so the
+    // window's first child, its focus mark, stands in for the window while the order is laid.
+    auto *mark = controls.front()->window()->findChild<TFocusMark *>(QString(), Qt::FindDirectChildrenOnly);
+    mark->setFocusPolicy(Qt::TabFocus);
+    QWidget *before = mark;
+    for (QWidget *control : controls) {
+        QWidget::setTabOrder(before, control);
+        before = control;
+    }
+    mark->setFocusPolicy(Qt::NoFocus);
+}
+
+void SetAccessibleName(QWidget &widget, const QString &name)
+{
+    if (widget.accessibleName() != name)
+        widget.setAccessibleName(name);
+}
+
+QString FighterPictureName(const GameState &state, int slot)
+{
+    const TGameCharacter &hero = state.Heroes.at(slot);
+    return QCoreApplication::translate("Look", "%1, %2/%3")
+        .arg(state.NameEdits.at(slot), QString::number(hero.Henki), QString::number(hero.MaxHenki));
 }
 
 void SetTextColour(QWidget &widget, const QColor &colour)

@@ -8,6 +8,9 @@
 #include <QSize>
 #include <QString>
 
+#include <vector>
+
+struct GameState;
 class QWidget;
 class QKeyEvent;
 class QRect;
@@ -44,14 +47,21 @@ QPushButton *MakeButton(const QString &caption, const QRect &geometry, Form *for
     QObject::connect(button, &QPushButton::clicked, form, handler);
     return button;
 }
-// The service windows' commands are texts that react to a click; the main command of a
-// window is a static text, bold italic.
+// The service windows' commands are texts that react to a click, reached with Tab and pressed
+// with Enter or Space as well; the main command of a window is a static text, bold italic.
 enum class CommandLook { Label, StaticText };
 TClickLabel *MakeCommand(const QString &caption, const QRect &geometry, QWidget *parent, int tag = 0,
                          CommandLook look = CommandLook::Label);
 [[nodiscard]] bool IsEnterKey(const QKeyEvent &event);
 // Enter on a focused button presses it, as players expect; false when no button has the focus.
 bool ClickFocusedButton(const QWidget &window);
+// Tab and Shift+Tab go through the window's controls in this order, the order they are read
+// in, from the window itself: the list names every control of the window that takes the focus.
+void SetTabOrder(const std::vector<QWidget *> &controls);
+// Told to screen readers only when it changed: a redraw that changes nothing tells them nothing.
+void SetAccessibleName(QWidget &widget, const QString &name);
+// What a screen reader says of a fighter's picture in town: his name and his hit points.
+[[nodiscard]] QString FighterPictureName(const GameState &state, int slot);
 void SetTextColour(QWidget &widget, const QColor &colour);
 void SetPixelSize(QWidget &widget, int pixels);
 void SetBackground(QWidget &widget, const QColor &colour);

@@ -152,6 +152,7 @@ void TForm1::CreateSlotControls()
         Image[slot] = new TClickLabel({}, this, slot);
         Image[slot]->setObjectName(u"Image%1"_s.arg(slot));
         Image[slot]->setGeometry(SlotX[slot], PictureY, Look::PictureSize, Look::PictureSize);
+        Image[slot]->TakeKeyboardFocus();
         connect(Image[slot], &TClickLabel::clicked, this, &TForm1::Image1Click);
 
         NameEdit[slot] = new QLineEdit(m_campaign.State().NameEdits[slot], this);
@@ -160,6 +161,7 @@ void TForm1::CreateSlotControls()
         NameEdit[slot]->setFrame(false);
         NameEdit[slot]->setMaxLength(HeroNameLength);
         NameEdit[slot]->setValidator(new Win1252Validator(NameEdit[slot]));
+        NameEdit[slot]->setAccessibleName(tr("Sotilaan %1 nimi").arg(slot));
         Look::SetBackground(*NameEdit[slot], Look::Green);
         connect(NameEdit[slot], &QLineEdit::textChanged, this,
                 [this, slot](const QString &text) { m_campaign.SetNameEdit(slot, text); });
@@ -182,6 +184,13 @@ void TForm1::CreateButtons()
     Button3 = Look::MakeButton(u"Valikko"_s, QRect({640, 336}, RightButtonSize), this, &TForm1::Button3Click);
     Button2 = Look::MakeButton(u"Tehtävät"_s, QRect({640, 376}, RightButtonSize), this, &TForm1::Button2Click);
     Button2->setDefault(true); // Enter presses it: see keyPressEvent
+    // Fighter by fighter from the left, each with his name, picture and level-up mark; then
+    // the buttons, from the top left.
+    std::vector<QWidget *> order;
+    for (int slot = 1; slot <= SlotCount; ++slot)
+        order.insert(order.end(), {NameEdit[slot], Image[slot], LVLUpLBL[slot]});
+    order.insert(order.end(), {Button3, Button4, Button1, Button5, Button6, Button2});
+    Look::SetTabOrder(order);
 }
 
 void TForm1::ShowFirstPicture()
@@ -226,6 +235,8 @@ void TForm1::UpdateTownView()
         if (NameEdit[slot]->text() != state.NameEdits[slot])
             NameEdit[slot]->setText(state.NameEdits[slot]);
         LVLUpLBL[slot]->setVisible(ShowsLevelUpMark(state, slot));
+        Look::SetAccessibleName(*Image[slot], Look::FighterPictureName(state, slot));
+        Look::SetAccessibleName(*LVLUpLBL[slot], tr("%1: lvl +").arg(state.NameEdits[slot]));
     }
     Label9->setText(QString::number(state.Rahat));
     Label8->setVisible(state.GameBegun);

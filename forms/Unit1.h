@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MessagePanel.h"
 #include "Roles.h"
 
 #include <QWidget>
@@ -9,7 +10,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class TClickLabel;
-class TMessagePanel;
 
 // The town: the main window. It shows the campaign and redraws itself when the campaign
 // says something changed.
@@ -51,7 +51,7 @@ public:
     QLabel *Label8 = nullptr; // "Rahaa:"
     QLabel *Label9 = nullptr; // the money
     TMessagePanel *Panel1 = nullptr;
-    QLabel *Label1 = nullptr; // status line
+    TMessageLine *Label1 = nullptr; // status line
     QPushButton *Button4 = nullptr;
     QPushButton *Button1 = nullptr;
     QPushButton *Button5 = nullptr;

@@ -49,30 +49,36 @@ TForm10::TForm10(Campaign &campaign)
     CheckBox1->setGeometry(LabelX, 8, 300, RowHeight);
 
     Edit1 = AddRow(48, u"Tallennustiedosto:"_s, &Settings::SavePath);
-    AddBrowseButton(1, 48, Edit1, SaveFileDialog, DialogKind::Save);
+    QWidget *saveBrowse = AddBrowseButton(1, 48, Edit1, SaveFileDialog, DialogKind::Save);
     Edit2 = AddRow(88, u"Kuva1:"_s, &Settings::PicturePath);
-    AddBrowseButton(2, 88, Edit2, PictureDialog);
+    QWidget *pictureBrowse = AddBrowseButton(2, 88, Edit2, PictureDialog);
     AddBevel(this, 128);
 
-    AddLabel(140, u"Musiikki:"_s);
+    const QLabel *music = AddLabel(140, u"Musiikki:"_s);
     RadioButton1->setGeometry(EditX, 140, 80, RowHeight);
     RadioButton2->setGeometry(EditX + 96, 140, 80, RowHeight);
+    RadioButton1->setAccessibleDescription(music->text());
+    RadioButton2->setAccessibleDescription(music->text());
 
     Edit3 = AddRow(180, u"Kaupungissa"_s, &Settings::TownTrack);
-    AddBrowseButton(3, 180, Edit3, MusicDialog);
+    QWidget *townBrowse = AddBrowseButton(3, 180, Edit3, MusicDialog);
     Edit4 = AddRow(220, u"Taistelussa"_s, &Settings::BattleTrack);
-    AddBrowseButton(4, 220, Edit4, MusicDialog);
+    QWidget *battleBrowse = AddBrowseButton(4, 220, Edit4, MusicDialog);
     Edit7 = AddRow(260, u"Kaksintaistelussa"_s, &Settings::DuelTrack);
     // The duel-music dialog remembers the file it last chose instead.
-    AddBrowseButton(7, 260, Edit7, MusicDialog, DialogKind::Open, StartsAt::LastChoice);
+    QWidget *duelMusicBrowse = AddBrowseButton(7, 260, Edit7, MusicDialog, DialogKind::Open, StartsAt::LastChoice);
     AddBevel(this, 300);
 
     AddLabel(312, u"Kaksintaistelu:"_s);
     Edit5 = AddRow(352, u"Tallennus1:"_s, &Settings::DuelPath1);
-    AddBrowseButton(5, 352, Edit5, DuelFileDialog);
+    QWidget *firstDuelBrowse = AddBrowseButton(5, 352, Edit5, DuelFileDialog);
     Edit6 = AddRow(392, u"Tallennus2:"_s, &Settings::DuelPath2);
-    AddBrowseButton(6, 392, Edit6, DuelFileDialog);
+    QWidget *secondDuelBrowse = AddBrowseButton(6, 392, Edit6, DuelFileDialog);
 
+    // As read, row by row: each edit with its button.
+    Look::SetTabOrder({CheckBox1, Edit1, saveBrowse, Edit2, pictureBrowse, RadioButton1, RadioButton2, Edit3,
+                       townBrowse, Edit4, battleBrowse, Edit7, duelMusicBrowse, Edit5, firstDuelBrowse, Edit6,
+                       secondDuelBrowse});
     ShowSettings();
     connect(&m_campaign, &Campaign::settingsChanged, this, &TForm10::ShowSettings);
     connect(CheckBox1, &QCheckBox::toggled, this, [this](bool checked) {
@@ -87,15 +93,17 @@ TForm10::TForm10(Campaign &campaign)
     });
 }
 
-void TForm10::AddLabel(int y, const QString &caption)
+QLabel *TForm10::AddLabel(int y, const QString &caption)
 {
-    (new QLabel(caption, this))->setGeometry(LabelX, y, EditX - LabelX - 8, RowHeight);
+    auto *label = new QLabel(caption, this);
+    label->setGeometry(LabelX, y, EditX - LabelX - 8, RowHeight);
+    return label;
 }
 
 QLineEdit *TForm10::AddRow(int y, const QString &caption, QString Settings::*setting)
 {
-    AddLabel(y, caption);
     auto *edit = new QLineEdit(this);
+    AddLabel(y, caption)->setBuddy(edit); // a screen reader names the edit by its row
     edit->setGeometry(EditX, y, EditWidth, RowHeight);
     m_edits.emplace_back(edit, setting);
     connect(edit, &QLineEdit::textChanged, this, [this, edit, setting](const QString &text) {
@@ -104,6 +112,14 @@ QLineEdit *TForm10::AddRow(int y, const QString &caption, QString Settings::*set
         m_campaign.EditSettings([&](Settings &settings) { settings.*setting = text; });
     });
     return edit;
+}
+
+QString TForm10::RowCaption(const QLineEdit &edit) const
+{
+    for (const QLabel *label : findChildren<QLabel *>())
+        if (label->buddy() == &edit)
+            return label->text();
+    return {};
 }
 
 // The controls follow the campaign's settings; a control already showing the value is
@@ -119,13 +135,16 @@ void TForm10::ShowSettings()
     (settings.MusicOn ? RadioButton1 : RadioButton2)->setChecked(true);
 }
 
-void TForm10::AddBrowseButton(int tag, int y, QLineEdit *edit, FileDialogRequest dialog, DialogKind kind,
+QPushButton *TForm10::AddBrowseButton(int tag, int y, QLineEdit *edit, FileDialogRequest dialog, DialogKind kind,
                               StartsAt startsAt)
 {
     QPushButton *button = Look::MakeButton(u"Selaa..."_s, {BrowseX, y, 112, RowHeight}, this);
     button->setObjectName(u"Button%1"_s.arg(tag));
+    // Every row's button reads alike: a screen reader tells them apart by the row's edit.
+    button->setAccessibleDescription(RowCaption(*edit));
     connect(button, &QPushButton::clicked, this, [this, tag] { Button1Click(tag); });
     m_rows[tag] = BrowseRow{edit, std::move(dialog), kind, startsAt};
+    return button;
 }
 
 void TForm10::FormActivate()

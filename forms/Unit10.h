@@ -10,7 +10,9 @@
 
 class Campaign;
 class QCheckBox;
+class QLabel;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 
 // The settings window. Its controls mirror the campaign's settings: what the player types
@@ -51,9 +53,10 @@ private:
         StartsAt startsAt = StartsAt::Edit;
     };
 
-    void AddLabel(int y, const QString &caption);
+    QLabel *AddLabel(int y, const QString &caption);
+    [[nodiscard]] QString RowCaption(const QLineEdit &edit) const;
     QLineEdit *AddRow(int y, const QString &caption, QString Settings::*setting);
-    void AddBrowseButton(int tag, int y, QLineEdit *edit, FileDialogRequest dialog,
+    QPushButton *AddBrowseButton(int tag, int y, QLineEdit *edit, FileDialogRequest dialog,
                          DialogKind kind = DialogKind::Open, StartsAt startsAt = StartsAt::Edit);
     void ShowSettings();
 

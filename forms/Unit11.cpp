@@ -91,6 +91,7 @@ void TForm11::CreatePathRow(PlayerColumn &column, int y)
     column.pathEdit->setObjectName(u"Edit%1"_s.arg(player));
     column.pathEdit->setGeometry(208, y, 400, ButtonSize.height());
     connect(column.pathEdit, &QLineEdit::editingFinished, this, &TForm11::Edit1Exit);
+    column.pathLabel->setBuddy(column.pathEdit); // a screen reader names the edit by it
     column.browseButton = Look::MakeButton(u"Selaa"_s, QRect({624, y}, ButtonSize), this,
                                            player == 1 ? &TForm11::Button1Click : &TForm11::Button2Click);
     column.browseButton->setObjectName(u"Button%1"_s.arg(player));
@@ -133,6 +134,7 @@ void TForm11::CreateNameRow(PlayerColumn &column)
     column.nameEdit->setGeometry(ColumnX[player] + 104, NamesTop, ColumnWidth - 104, ButtonSize.height());
     column.nameEdit->setMaxLength(PlayerNameLength);
     column.nameEdit->setValidator(new Win1252Validator(column.nameEdit));
+    column.nameLabel->setBuddy(column.nameEdit);
 }
 
 void TForm11::FormActivate()
@@ -188,8 +190,12 @@ void TForm11::ShowSlotNames(const PlayerColumn &column)
     if (!column.pathEdit->text().isEmpty())
         (void)file.load(MapPath(column.pathEdit->text()));
     const SlotListing listing = ListSlots(file);
-    for (int k = 1; k <= SaveSlotCount; ++k)
+    for (int k = 1; k <= SaveSlotCount; ++k) {
         column.slotNames[std::size_t(k - 1)]->setText(listing.names[k]);
+        // The button is what the keyboard reaches: a screen reader says the slot's name with it.
+        Look::SetAccessibleName(*column.slotButtons[std::size_t(k - 1)],
+                                u"%1: %2"_s.arg(QString::number(k), listing.names[k]));
+    }
 }
 
 int TForm11::CheckedSlot(const PlayerColumn &column)

@@ -50,6 +50,7 @@ TForm2::TForm2(Campaign &campaign)
     setObjectName(u"Form2"_s);
     CreateSlotRows();
     Label12->setGeometry(0, 280, 210, RowHeight);
+    Label12->setBuddy(Edit1); // a screen reader names the edit by it
     Label12->hide();
     Edit1->setGeometry(216, 272, 380, 28);
     Edit1->setMaxLength(SlotNameLength);
@@ -78,6 +79,7 @@ void TForm2::CreateSlotRows()
         Label[n]->setObjectName(u"Label%1"_s.arg(n));
         Label[n]->setGeometry(56, y, 540, RowHeight);
         connect(Label[n], &TClickLabel::clicked, this, &TForm2::Label1Click);
+        ShowSlotName(n, EmptySlotName.toString());
     }
     RadioButton[1]->setChecked(true);
 }
@@ -94,6 +96,11 @@ void TForm2::CreateButtons()
     Button6->resize(180, ButtonSize.height());
     Look::SetTextColour(*Button6, Qt::black);
     Button2->hide();
+    // As read: the slots, the commands beside them, the name to save under, then the row of
+    // buttons along the bottom.
+    std::vector<QWidget *> order(RadioButton.begin() + 1, RadioButton.end());
+    order.insert(order.end(), {Button1, Button5, Edit1, Button3, Button4, Button6, Button7, Button2});
+    Look::SetTabOrder(order);
 }
 
 void TForm2::Open()
@@ -114,12 +121,19 @@ void TForm2::ShowSlotNames(bool withRemembered)
     ReadSaveFile(file); // an unreadable file lists as empty slots
     const SlotListing listing = ::ListSlots(file);
     for (int n = 1; n <= SaveSlotCount; ++n)
-        Label[n]->setText(listing.names[n]);
+        ShowSlotName(n, listing.names[n]);
     if (!withRemembered)
         return;
     Edit1->setText(listing.lastName);
     if (listing.lastNumber >= 1 && listing.lastNumber <= SaveSlotCount)
         Label1Click(listing.lastNumber);
+}
+
+void TForm2::ShowSlotName(int slot, const QString &name)
+{
+    Label[slot]->setText(name);
+    // The button is what the keyboard reaches: a screen reader says the slot's name with it.
+    Look::SetAccessibleName(*RadioButton[slot], u"%1: %2"_s.arg(QString::number(slot), name));
 }
 
 void TForm2::FormActivate()
@@ -214,7 +228,7 @@ void TForm2::Button5Click()
         return;
     EraseSlot(file, SlotSection);
     if (WriteSaveFile(file))
-        Label[CheckedSlot()]->setText(EmptySlotName.toString());
+        ShowSlotName(CheckedSlot(), EmptySlotName.toString());
 }
 
 void TForm2::Button4Click()

@@ -61,6 +61,7 @@ private:
     void CreateSlotRows();
     void CreateButtons();
     void ShowSlotNames(bool withRemembered);
+    void ShowSlotName(int slot, const QString &name);
     [[nodiscard]] int CheckedSlot() const;
     // The save file at the path in force. False, after telling the player, when it exists
     // but cannot be read, or cannot be written.

@@ -48,6 +48,8 @@ void TForm3::AddQuest(Quest quest)
     TClickLabel *label = Look::MakeCommand(row.caption.toString(), {QuestX, y, QuestWidth, RowHeight}, this,
                                            int(RowIndex(quest)));
     label->setObjectName(u"Label%1"_s.arg(row.label));
+    // With its reward, which a screen reader finds only as a number elsewhere.
+    label->setAccessibleName(u"%1, %2"_s.arg(row.caption.toString(), QString::number(row.reward)));
     connect(label, &TClickLabel::clicked, this, [this](int tag) { StartQuest(Quest(tag)); });
 
     auto *reward = new QLabel(QString::number(row.reward), this);

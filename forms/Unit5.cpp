@@ -73,6 +73,8 @@ void TForm5::CreateOptionRows()
         TClickLabel *label = Look::MakeCommand(OptionCaption[row].toString(), QRect({x, RowTop(slot)}, OptionSize),
                                                this, int(row));
         label->setEnabled(false);
+        // "Soturi" twice: the price tells a screen reader's listener which row he is on.
+        label->setAccessibleName(u"%1, %2"_s.arg(OptionCaption[row].toString(), QString::number(RowOf(option).price)));
         connect(label, &TClickLabel::clicked, this, &TForm5::Label2Click);
         OptionLabel[row] = label;
         if (!PriceLabel[slot]) {
@@ -86,12 +88,17 @@ void TForm5::CreateOptionRows()
     Label7->setGeometry(OrX, RowTop(6), 32, RowHeight);
     Label10 = new QLabel(u"tai"_s, this);
     Label10->setGeometry(OrX, RowTop(7), 32, RowHeight);
+    // The options row by row, as they are read, then the command under them.
+    std::vector<QWidget *> order(OptionLabel.begin(), OptionLabel.end());
+    order.push_back(StaticText1);
+    Look::SetTabOrder(order);
 }
 
 void TForm5::FormActivate()
 {
     HireChoice.reset();
     Image1->clear();
+    Look::SetAccessibleName(*Image1, {});
     RefreshHireWindow();
 }
 
@@ -114,6 +121,7 @@ void TForm5::Label2Click(int tag)
     HireChoice = option;
     const HireRow &row = RowOf(option);
     Image1->setPixmap(QPixmap::fromImage(m_campaign.SlotPicture(row.slot, row.kind)));
+    Look::SetAccessibleName(*Image1, OptionCaption[RowIndex(option)].toString());
 }
 
 void TForm5::StaticText1Click()

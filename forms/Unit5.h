@@ -2,13 +2,13 @@
 
 #include "FormBase.h"
 #include "Hiring.h"
+#include "MessagePanel.h"
 
 #include <optional>
 
 class Campaign;
 class QLabel;
 class TClickLabel;
-class TMessagePanel;
 
 // Hiring: a fresh fighter for a free place, for money.
 class TForm5 : public TServiceForm
@@ -39,8 +39,8 @@ public:
     QLabel *Label20 = nullptr;        // the money
     TClickLabel *StaticText1 = nullptr;
     TMessagePanel *Panel1 = nullptr;
-    QLabel *Label18 = nullptr; // the option's fighter
-    QLabel *Label21 = nullptr; // its defence and price
+    TMessageLine *Label18 = nullptr; // the option's fighter
+    TMessageLine *Label21 = nullptr; // its defence and price
 
 protected:
     void FormActivate() override;

@@ -46,13 +46,19 @@ TForm6::TForm6(Campaign &campaign)
 void TForm6::CreatePictures()
 {
     const std::vector<SlotPicture> row = MakeSlotPictureRow(this, PicturePlaces);
+    std::vector<QWidget *> order;
     for (const SlotPicture &place : row) {
         Image[place.picture->Tag] = place.picture;
         NameLabel[place.picture->Tag] = place.name;
         place.picture->hide();
         place.name->hide();
+        place.picture->TakeKeyboardFocus();
         connect(place.picture, &TClickLabel::clicked, this, &TForm6::Image1Click);
+        order.push_back(place.picture);
     }
+    // The pictures from the left, as they are read, then the command under them.
+    order.push_back(StaticText1);
+    Look::SetTabOrder(order);
 }
 
 void TForm6::FormActivate()
@@ -68,6 +74,7 @@ void TForm6::ShowParty()
     for (int slot : HirelingSlots) {
         NameLabel[slot]->setText(state.NameEdits[slot]);
         Image[slot]->ShowPicture(m_campaign.SlotPicture(slot));
+        Look::SetAccessibleName(*Image[slot], Look::FighterPictureName(state, slot));
         Image[slot]->setVisible(state.Occupied[slot]);
         NameLabel[slot]->setVisible(state.Occupied[slot]);
     }

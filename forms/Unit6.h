@@ -1,12 +1,12 @@
 #pragma once
 
 #include "FormBase.h"
+#include "MessagePanel.h"
 #include "Roles.h"
 
 class Campaign;
 class QLabel;
 class TClickLabel;
-class TMessagePanel;
 
 // Dismissal: a hired fighter leaves the party, for nothing and without asking.
 class TForm6 : public TServiceForm
@@ -27,7 +27,7 @@ public:
     SlotArray<QLabel *> NameLabel{};
     TClickLabel *StaticText1 = nullptr;
     TMessagePanel *Panel1 = nullptr;
-    QLabel *Label8 = nullptr;
+    TMessageLine *Label8 = nullptr;
 
 protected:
     void FormActivate() override;

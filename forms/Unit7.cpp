@@ -90,6 +90,7 @@ void TForm7::CreateSlotControls()
         const int slot = place.picture->Tag;
         Image[slot] = place.picture;
         NameLabel[slot] = place.name;
+        place.picture->TakeKeyboardFocus();
         connect(place.picture, &TClickLabel::clicked, this, &TForm7::Image1Click);
 
         const int x = PictureX(slot);
@@ -98,6 +99,8 @@ void TForm7::CreateSlotControls()
         Look::SetPixelSize(*HealCross[slot], HealCrossPixels);
         Look::SetTextColour(*HealCross[slot], Look::Red);
         Look::SetTextColour(*CostLabel[slot], Look::Yellow);
+        // Tab stops at the cross alone: the cost beside it does the same.
+        CostLabel[slot]->setFocusPolicy(Qt::NoFocus);
         for (TClickLabel *heal : {HealCross[slot], CostLabel[slot]}) {
             heal->hide();
             connect(heal, &TClickLabel::clicked, this, &TForm7::Label11Click);
@@ -132,6 +135,7 @@ void TForm7::CreateTradeRows()
     Label34->setGeometry(352, 232, 96, RowHeight);
     Look::SetTextColour(*Label34, Look::Yellow);
     Label35 = Look::MakeCommand(u"Tutki"_s, {464, 232, 96, RowHeight}, this);
+    Tavarat->setAccessibleName(tr("Tavarasi"));
 
     StaticText2 = Look::MakeCommand(u"Osta"_s, {16, 288, 72, RowHeight}, this, 0, Look::CommandLook::StaticText);
     // Only what the shop offers can be chosen; with nothing chosen the box stays empty.
@@ -139,15 +143,16 @@ void TForm7::CreateTradeRows()
     ComboBox1->setGeometry(96, 288, 240, RowHeight);
     // Only the inventory, which may hold the longest names, is drawn smaller.
     ComboBox1->setFont(font());
+    ComboBox1->setAccessibleName(tr("Ostettavat pullot"));
     Label32 = new QLabel(this);
     Label32->setGeometry(352, 288, 96, RowHeight);
     Look::SetTextColour(*Label32, Look::Yellow);
 
     // Picking with the mouse needs no keyboard focus, and typing takes it only on a click into
     // the inventory. Left with the window, it lets Esc close the shop as it closes the other
-    // service windows.
-    ComboBox1->setFocusPolicy(Qt::NoFocus);
-    Tavarat->setFocusPolicy(Qt::ClickFocus);
+    // service windows. Tab reaches both boxes.
+    ComboBox1->setFocusPolicy(Qt::TabFocus);
+    Tavarat->setFocusPolicy(Qt::StrongFocus);
 
     connect(Label33, &TClickLabel::clicked, this, &TForm7::Label33Click);
     connect(Tavarat, &TItemComboBox::TextEdited, this, &TForm7::TavaratChange);
@@ -160,6 +165,18 @@ void TForm7::CreateForFirstShowing()
 {
     // No item box is made at start: Qt's combo box code alone weighs a third of a megabyte.
     CreateTradeRows();
+    // As read: the row of fighters (a fallen one's cross stands in his place), the row of heal
+    // crosses, then the commands and the boxes, row by row.
+    std::vector<QWidget *> order;
+    for (int slot = 1; slot <= SlotCount; ++slot) {
+        order.push_back(Image[slot]);
+        if (ResurrectionCross[slot])
+            order.push_back(ResurrectionCross[slot]);
+    }
+    for (int slot = 1; slot <= SlotCount; ++slot)
+        order.push_back(HealCross[slot]);
+    order.insert(order.end(), {StaticText1, Label33, Tavarat, Label35, StaticText2, ComboBox1});
+    Look::SetTabOrder(order);
 }
 
 void TForm7::FormActivate()
@@ -181,6 +198,7 @@ void TForm7::ShowState()
         Image[slot]->setVisible(hero.Henki > 0);
         NameLabel[slot]->setVisible(hero.Henki > 0);
         CostLabel[slot]->setText(QString::number(HealCost(hero)));
+        DescribeSlot(slot);
         HealCross[slot]->setVisible(IsWounded(hero));
         CostLabel[slot]->setVisible(IsWounded(hero));
         Fallen[slot] = IsFallen(state, slot);
@@ -188,6 +206,17 @@ void TForm7::ShowState()
     Label9->setText(QString::number(state.Rahat));
     StaticText1->setVisible(AnyFallen(state));
     ShowInventory();
+}
+
+void TForm7::DescribeSlot(int slot)
+{
+    const GameState &state = m_campaign.State();
+    Look::SetAccessibleName(*Image[slot], Look::FighterPictureName(state, slot));
+    const QString heal = tr("Paranna %1, hinta %2").arg(state.NameEdits[slot], CostLabel[slot]->text());
+    Look::SetAccessibleName(*HealCross[slot], heal);
+    Look::SetAccessibleName(*CostLabel[slot], heal);
+    if (ResurrectionCross[slot])
+        Look::SetAccessibleName(*ResurrectionCross[slot], tr("Herätä henkiin %1").arg(state.NameEdits[slot]));
 }
 
 void TForm7::ShowInventory()

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "FormBase.h"
+#include "MessagePanel.h"
 #include "Roles.h"
 
 class Campaign;
 class QLabel;
 class TClickLabel;
 class TItemComboBox;
-class TMessagePanel;
 
 // The shop: healing, resurrection, and potions bought, sold and described. The inventory
 // it shows is the campaign's.
@@ -49,8 +49,8 @@ public:
     TItemComboBox *ComboBox1 = nullptr;           // the potions on offer
     QLabel *Label32 = nullptr;                    // buy price
     TMessagePanel *Panel1 = nullptr;
-    QLabel *Label10 = nullptr;
-    QLabel *Label25 = nullptr;
+    TMessageLine *Label10 = nullptr;
+    TMessageLine *Label25 = nullptr;
 
 protected:
     void CreateForFirstShowing() override;
@@ -61,6 +61,8 @@ private:
     void CreateResurrectionCrosses();
     void CreateTradeRows();
     void ShowState();
+    // What a screen reader says of the slot's picture and crosses.
+    void DescribeSlot(int slot);
     void ShowInventory();
     [[nodiscard]] QString ChosenEntry() const;
     void HideResurrectionCrosses();

@@ -70,8 +70,9 @@ TItemComboBox *MakeListBox(const QString &placeholder, const QRect &geometry, QW
     auto *box = new TItemComboBox(TItemComboBox::Mode::SelectionOnly, parent);
     box->SetPlaceholder(placeholder);
     box->setGeometry(geometry);
-    // The lists are only looked at: the window keeps the keyboard for its digits, Enter and Esc.
-    box->setFocusPolicy(Qt::NoFocus);
+    // The lists are only looked at: a click leaves the keyboard with the window, for its digits,
+    // Enter and Esc. Tab reaches them, to read them from the keyboard.
+    box->setFocusPolicy(Qt::TabFocus);
     box->hide();
     return box;
 }
@@ -169,10 +170,12 @@ void TForm8::CreateListBoxes()
     for (int slot = 1; slot <= SlotCount; ++slot) {
         Hyokkaykset[slot] = MakeListBox(u"(Hyökkäykset)"_s, AttackBoxPlace, this);
         Hyokkaykset[slot]->setObjectName(u"Hyokkaykset%1"_s.arg(slot));
+        Hyokkaykset[slot]->setAccessibleName(tr("Hyökkäykset"));
     }
     for (int slot : CasterSlots) {
         Taiat[slot] = MakeListBox(u"(Taiat)"_s, SpellBoxPlace, this);
         Taiat[slot]->setObjectName(u"Taiat%1"_s.arg(slot));
+        Taiat[slot]->setAccessibleName(tr("Taiat"));
     }
 }
 
@@ -180,6 +183,14 @@ void TForm8::CreateForFirstShowing()
 {
     // No item box is made at start: Qt's combo box code alone weighs a third of a megabyte.
     CreateListBoxes();
+    // As read: the shown fighter's lists beside his values, the column of slots, then the
+    // commands along the bottom from the left. Only the shown slot's lists are ever visible.
+    std::vector<QWidget *> order(Hyokkaykset.begin() + 1, Hyokkaykset.end());
+    for (int slot : CasterSlots)
+        order.push_back(Taiat[slot]);
+    order.insert(order.end(), Label.begin() + 1, Label.end());
+    order.insert(order.end(), {Label25, Label30});
+    Look::SetTabOrder(order);
 }
 
 void TForm8::FormActivate()
@@ -189,6 +200,8 @@ void TForm8::FormActivate()
     for (int slot = 1; slot <= SlotCount; ++slot)
         if (slot != HeroSlot)
             Label[slot]->setEnabled(state.Heroes[slot].Leveli != 0);
+    for (int slot = 1; slot <= SlotCount; ++slot)
+        Look::SetAccessibleName(*Label[slot], u"%1: %2"_s.arg(QString::number(slot), state.NameEdits[slot]));
     UpdateLevelUpState(ShownSlotChoice::Remembered);
     Label1Click(LevelUpSlot != 0 ? LevelUpSlot : HeroSlot);
     setFocus(); // the digits, Enter and Esc reach the window from the start
@@ -221,6 +234,7 @@ void TForm8::ShowFighter(int slot)
     const GameState &state = m_campaign.State();
     const TGameCharacter &hero = state.Heroes[slot];
     Image1->setPixmap(QPixmap::fromImage(m_campaign.SlotPicture(slot)));
+    Look::SetAccessibleName(*Image1, Look::FighterPictureName(state, slot));
     Label16->setText(state.NameEdits[slot]);
     Label17->setText(hero.Tyyppi);
     Label18->setText(QString::number(hero.Voima));
@@ -232,6 +246,7 @@ void TForm8::ShowFighter(int slot)
     Label22->setText(QString::number(hero.Leveli));
     Label24->setText(HpText(hero));
     Label23->resize(HpBarWidth(hero), HpStripHeight);
+    Look::SetAccessibleName(*Label15, Label24->text()); // the strip says what the line says
 }
 
 void TForm8::ShowLists(int slot)

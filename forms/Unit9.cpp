@@ -47,3 +47,9 @@ void TForm9::Button2Click()
     Answer = 0;
     Close();
 }
+
+void TForm9::FormKeyPress(QChar key)
+{
+    if (key == EscapeKey)
+        Button2Click();
+}

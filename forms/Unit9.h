@@ -27,4 +27,6 @@ public:
 
 protected:
     void FormActivate() override;
+    // Esc answers "En", as it answers no in Qt's own questions.
+    void FormKeyPress(QChar key) override;
 };

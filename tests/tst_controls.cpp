@@ -1,10 +1,13 @@
 #include "ClickLabel.h"
+#include "FocusMark.h"
 #include "ItemComboBox.h"
 #include "MessagePanel.h"
 #include "SlotPictureRow.h"
 #include "SpinButton.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -54,6 +57,21 @@ void PickFromDropDown(TItemComboBox &box, int index)
     return false;
 }
 
+// Shown and given the keyboard, as the window the player is in.
+[[nodiscard]] bool ShowActive(QWidget &window)
+{
+    window.show();
+    QApplication::setActiveWindow(&window);
+    return QTest::qWaitForWindowActive(&window);
+}
+
+// A key pressed on a control, as the keyboard sends it.
+void Press(QWidget &control, int key, Qt::KeyboardModifiers modifiers, bool autoRepeat = false)
+{
+    QKeyEvent event(QEvent::KeyPress, key, modifiers, key == Qt::Key_Space ? u" "_s : QString(), autoRepeat);
+    QApplication::sendEvent(&control, &event);
+}
+
 } // namespace
 
 class TestControls : public QObject
@@ -82,6 +100,12 @@ private Q_SLOTS:
     void messagePanelLayouts();
     void messagePanelShowsMarkupAsText();
     void slotPictureRowPlacesNames();
+    void pressKeysActAsOneClick_data();
+    void pressKeysActAsOneClick();
+    void clickLabelTakesTheFocusOnlyByTheKeyboard();
+    void clickLabelIsAButtonOrAPicture();
+    void focusMarkFollowsTheFocus();
+    void messageLineTellsItsChange();
 };
 
 void TestControls::editableKeepsTextWhenItemsReplaced_data()
@@ -436,6 +460,153 @@ void TestControls::slotPictureRowPlacesNames()
     QCOMPARE(row[1].name->geometry(), QRect(74, 160, 156, 24));
     QVERIFY(!row[2].name);
     QCOMPARE(row[0].name->textFormat(), Qt::PlainText);
+}
+
+void TestControls::pressKeysActAsOneClick_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("repeats"); // auto-repeated presses after the first, as a held key sends
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<int>("clicks");
+
+    QTest::newRow("Enter") << int(Qt::Key_Return) << Qt::KeyboardModifiers() << 0 << true << 1;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 0 << true << 1;
+    QTest::newRow("Space") << int(Qt::Key_Space) << Qt::KeyboardModifiers() << 0 << true << 1;
+    QTest::newRow("Space held") << int(Qt::Key_Space) << Qt::KeyboardModifiers() << 3 << true << 1;
+    QTest::newRow("Enter held") << int(Qt::Key_Return) << Qt::KeyboardModifiers() << 3 << true << 1;
+    QTest::newRow("Ctrl+Enter") << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ControlModifier) << 0 << true << 0;
+    QTest::newRow("a letter") << int(Qt::Key_A) << Qt::KeyboardModifiers() << 0 << true << 0;
+    QTest::newRow("disabled") << int(Qt::Key_Return) << Qt::KeyboardModifiers() << 0 << false << 0;
+}
+
+void TestControls::pressKeysActAsOneClick()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, repeats);
+    QFETCH(bool, enabled);
+    QFETCH(int, clicks);
+
+    QWidget window;
+    TClickLabel command(u"Myy"_s, &window, 7);
+    command.TakeKeyboardFocus();
+    QVERIFY(ShowActive(window));
+    command.setFocus();
+    command.setEnabled(enabled);
+    const QSignalSpy clicked(&command, &TClickLabel::clicked);
+    Press(command, key, modifiers);
+    for (int n = 0; n < repeats; ++n)
+        Press(command, key, modifiers, true);
+    QCOMPARE(clicked.count(), clicks);
+    if (clicks)
+        QCOMPARE(clicked.first().first().toInt(), 7);
+}
+
+void TestControls::clickLabelTakesTheFocusOnlyByTheKeyboard()
+{
+    QWidget window;
+    QLineEdit before(&window);
+    TClickLabel command(u"Tutki"_s, &window);
+    TClickLabel plain(u"Rahaa:"_s, &window);
+    command.setGeometry(0, 40, 80, 24);
+    command.TakeKeyboardFocus();
+    QVERIFY(ShowActive(window));
+    before.setFocus();
+    QTest::mouseClick(&command, Qt::LeftButton);
+    QVERIFY(before.hasFocus()); // a click leaves the focus where it was
+    QTest::keyClick(&before, Qt::Key_Tab);
+    QVERIFY(command.hasFocus());
+    QTest::keyClick(&command, Qt::Key_Tab);
+    QVERIFY(before.hasFocus()); // a text without a command is no stop
+    command.setEnabled(false);
+    QTest::keyClick(&before, Qt::Key_Tab);
+    QVERIFY(before.hasFocus()); // nor a disabled command
+}
+
+void TestControls::clickLabelIsAButtonOrAPicture()
+{
+    QWidget window;
+    TClickLabel command(u"+Herätä henkiin"_s, &window);
+    TClickLabel picture({}, &window, 3);
+    QImage face(64, 64, QImage::Format_RGB32);
+    face.fill(Qt::green);
+    picture.ShowPicture(face);
+    picture.setAccessibleName(u"Sankari, 45/70"_s);
+    command.TakeKeyboardFocus();
+
+    QAccessibleInterface *text = QAccessible::queryAccessibleInterface(&command);
+    QCOMPARE(text->role(), QAccessible::Button);
+    QCOMPARE(text->text(QAccessible::Name), u"+Herätä henkiin"_s);
+    QVERIFY(text->state().focusable);
+    QAccessibleInterface *image = QAccessible::queryAccessibleInterface(&picture);
+    QCOMPARE(image->role(), QAccessible::Graphic);
+    QCOMPARE(image->text(QAccessible::Name), u"Sankari, 45/70"_s);
+    QVERIFY(!image->state().focusable); // until its window lets the keyboard reach it
+
+    const QSignalSpy clicked(&picture, &TClickLabel::clicked);
+    QVERIFY(image->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    image->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(clicked.count(), 1);
+    picture.setEnabled(false);
+    QVERIFY(image->state().disabled);
+    QVERIFY(!image->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    image->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(clicked.count(), 1); // a disabled control does not react
+}
+
+void TestControls::focusMarkFollowsTheFocus()
+{
+    QWidget window;
+    window.resize(300, 200);
+    auto *mark = new TFocusMark(window);
+    QLineEdit edit(&window);
+    edit.setGeometry(10, 10, 100, 24);
+    TClickLabel command(u"Osta"_s, &window);
+    command.setGeometry(10, 100, 200, 28); // the text is far narrower than its box
+    command.TakeKeyboardFocus();
+    QVERIFY(ShowActive(window));
+
+    edit.setFocus();
+    QCOMPARE(mark->Target(), &edit);
+    QVERIFY(mark->isVisible());
+    QVERIFY(mark->geometry().contains(edit.geometry()));
+    QTest::keyClick(&edit, Qt::Key_Tab);
+    QCOMPARE(mark->Target(), &command);
+    const QRect text(command.pos(), QSize(command.fontMetrics().horizontalAdvance(command.text()), command.height()));
+    QVERIFY(mark->geometry().left() < text.left() && mark->geometry().right() > text.right());
+    QVERIFY(mark->geometry().width() < command.width() / 2); // round the word, not its whole box
+    // Drawn over the other controls, and never in the way of a click.
+    QCOMPARE(window.childAt(mark->geometry().topLeft() + QPoint(1, 1)), nullptr);
+    command.move(10, 140);
+    QVERIFY(mark->geometry().contains(QRect(command.x(), command.geometry().center().y(), text.width(), 1)));
+    command.hide(); // the focus goes on to the edit, and the frame with it
+    QCOMPARE(mark->Target(), &edit);
+    window.setFocus();
+    QCOMPARE(mark->Target(), nullptr);
+    QVERIFY(!mark->isVisible());
+}
+
+void TestControls::messageLineTellsItsChange()
+{
+    QWidget window;
+    TMessagePanel messages(&window, {8, 384, 737, 65}, 2, LineFont::Window);
+    QCOMPARE(QAccessible::queryAccessibleInterface(&messages)->role(), QAccessible::StatusBar);
+    TMessageLine *line = messages.Line(0);
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(line);
+    QCOMPARE(read->role(), QAccessible::StaticText);
+    QVERIFY(read->textInterface());
+
+    // What a screen reader reads after each change. (The change itself reaches it through
+    // Qt's bridge, which only a real desktop session has: the AT-SPI test hears it.)
+    for (const QString &text : {u"Soturi palkattu"_s, u"Rahasi eivät riitä!"_s, QString()}) {
+        line->setText(text);
+        QCOMPARE(read->textInterface()->text(0, read->textInterface()->characterCount()), text);
+    }
+    line->setText(u"Henkiinherätys suoritettu."_s);
+    QCOMPARE(read->textInterface()->characterCount(), 26);
+    QCOMPARE(read->textInterface()->text(0, 12), u"Henkiinherät"_s);
+    QCOMPARE(read->text(QAccessible::Name), u"Henkiinherätys suoritettu."_s);
 }
 
 QTEST_MAIN(TestControls)

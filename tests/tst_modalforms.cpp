@@ -59,7 +59,7 @@ void AddModalWindows(Fights fights)
     QTest::newRow("shop") << 7 << true;
     QTest::newRow("skills") << 8 << true;
     QTest::newRow("menu") << 2 << false;
-    QTest::newRow("confirmation") << 9 << false;
+    QTest::newRow("confirmation") << 9 << true; // answering "En"
     QTest::newRow("settings") << 10 << false;
     QTest::newRow("duel setup") << 11 << false;
     if (fights == Fights::Out)

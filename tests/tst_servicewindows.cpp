@@ -556,7 +556,9 @@ void TestServiceWindows::typedNamesAreReadAndSoldAsTheirEntries()
     NewGame(0);
     EditState(campaign(), [](GameState &state) { state.Tavarat = QStringList{u"Voimapullo"_s}; });
     WhileShown(m_game->host, *Form7, [] {
-        QCOMPARE(Form7->Tavarat->focusPolicy(), Qt::ClickFocus); // Esc closes the shop until one types
+        // Esc closes the shop until one clicks or tabs into the box to type.
+        QCOMPARE(Form7->Tavarat->focusPolicy(), Qt::StrongFocus);
+        QVERIFY(!Form7->Tavarat->hasFocus());
         QTest::keyClicks(Form7->Tavarat->lineEdit(), u"faradin kilpi"_s);
         Click(Form7->Label35); // not his, and described all the same
         QCOMPARE(Form7->Label34->text(), u"0"_s);
