@@ -58,9 +58,9 @@ protected:
     static void ShowChoiceBox(TItemComboBox &combo, const ChoiceBox &box);
     static void ShowBar(THPline &line, const BarState &bar, bool shown);
 
-    Campaign &m_campaign;
-
-private:
+    // The fight's message boxes, shown over it, and its end.
     void ShowMessage(const QString &text) override;
     void RequestClose() override;
+
+    Campaign &m_campaign;
 };
