@@ -29,9 +29,10 @@ apt-get install -y --no-install-recommends \
 # file manager does. gstreamer1.0-tools, pulseaudio, pulseaudio-utils: the music benchmark
 # plays the game's track beside gst-launch-1.0 into a PulseAudio null sink of its own and
 # records what it was given. clang and libclang-rt-14-dev: the fuzzers; libbenchmark-dev: the
-# benchmarks.
+# benchmarks. dbus-daemon, at-spi2-core, python3-pyatspi: the network duel's test reads both
+# programs' windows as a screen reader does, over a session bus and its accessibility bus.
 apt-get install -y --no-install-recommends \
-    xvfb xauth xdotool x11-utils imagemagick openbox \
+    xvfb xauth xdotool x11-utils imagemagick openbox dbus-daemon at-spi2-core python3-pyatspi \
     desktop-file-utils appstream lintian man-db shared-mime-info xdg-utils libfile-mimeinfo-perl \
     gstreamer1.0-tools pulseaudio pulseaudio-utils \
     clang libclang-rt-14-dev libbenchmark-dev
