@@ -4,28 +4,81 @@
 
 #include <QScopedValueRollback>
 
-NetDuel::NetDuel(DuelSession::Role role, FramedLink *link, Duel &engine, PartyOffer own, QObject *parent)
+NetDuel::NetDuel(Duel &engine, PartyOffer own, QObject *parent)
     : QObject(parent)
     , m_lockstep(engine)
-    , m_session(new DuelSession(role, link, m_lockstep, std::move(own), this))
+    , m_own(std::move(own))
 {
-    connect(m_session, &DuelSession::Started, this, &NetDuel::Started);
-    connect(m_session, &DuelSession::RemoteActed, this, &NetDuel::RemoteActed);
-    connect(m_session, &DuelSession::Ended, this, [this](LinkEnd reason, bool byPeer) {
+}
+
+NetDuel::~NetDuel() = default;
+
+bool NetDuel::Meet(const LinkTimings &timings, QString &failure)
+{
+    const DuelNetModule *module = LoadDuelNetModule();
+    if (!module) {
+        failure = NoNetworkMessage();
+        return false;
+    }
+    DuelMeeting::Events events;
+    events.turnedAway = [this](LinkEnd reason) { emit TurnedAway(reason); };
+    events.started = [this] { emit Started(); };
+    events.remoteActed = [this] { emit RemoteActed(); };
+    events.ended = [this](LinkEnd reason, bool byPeer) {
         m_end.emplace(reason, byPeer);
         emit Ended();
-    });
+    };
+    m_meeting = module->CreateMeeting(m_lockstep, m_own, timings, std::move(events));
+    return true;
+}
+
+bool NetDuel::Host(quint16 port, const LinkTimings &timings, QString &failure)
+{
+    if (!Meet(timings, failure))
+        return false;
+    bool inUse = false;
+    if (m_meeting->Host(port, inUse))
+        return true;
+    failure = ListenFailedMessage(inUse, port);
+    return false;
+}
+
+bool NetDuel::Join(const QString &hostName, quint16 port, const QString &code, const LinkTimings &timings,
+                   QString &failure)
+{
+    return Meet(timings, failure) && m_meeting->Join(hostName, port, code);
+}
+
+quint16 NetDuel::Port() const
+{
+    return m_meeting ? m_meeting->Port() : 0;
+}
+
+QString NetDuel::JoinCode() const
+{
+    return m_meeting ? m_meeting->JoinCode() : QString();
+}
+
+int NetDuel::LocalPlayer() const
+{
+    return m_meeting ? m_meeting->LocalPlayer() : 0;
+}
+
+bool NetDuel::MayAct() const
+{
+    return m_meeting && m_meeting->MayAct();
 }
 
 bool NetDuel::Act(const DuelAction &action)
 {
     const QScopedValueRollback acting(m_acting, true);
-    return m_session->Act(action);
+    return m_meeting && m_meeting->Act(action);
 }
 
 void NetDuel::Leave()
 {
-    m_session->Leave();
+    if (m_meeting)
+        m_meeting->Leave();
 }
 
 void NetDuel::EngineMessage(const QString &text, bool duelOver)

@@ -1,29 +1,35 @@
 #pragma once
 
 #include "DuelLockstep.h"
-#include "DuelSession.h"
+#include "DuelNetwork.h"
 
 #include <QObject>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
-class FramedLink;
-
-// The duel window's duel against another machine: the session over the window's engine, the
-// engine's messages held until the action that caused them has gone out, and how it ended.
-// Nothing here is ever written to a file.
+// The duel window's duel against another machine: the host's wait or the joiner's connection,
+// then the session over the window's engine, the engine's messages held until the action
+// that caused them has gone out, and how it all ended. Nothing here is ever written to a file.
 class NetDuel final : public QObject
 {
     Q_OBJECT
 
 public:
-    // Takes the link, as the host or the joiner handed it on.
-    NetDuel(DuelSession::Role role, FramedLink *link, Duel &engine, PartyOffer own, QObject *parent = nullptr);
+    NetDuel(Duel &engine, PartyOffer own, QObject *parent = nullptr);
+    ~NetDuel() override;
 
-    [[nodiscard]] DuelSession &Session() { return *m_session; }
-    [[nodiscard]] int LocalPlayer() const { return m_session->LocalPlayer(); }
-    [[nodiscard]] bool MayAct() const { return m_session->MayAct(); }
+    // Waits on the port for the other player (port 0: any free port); false, and `failure`
+    // what to tell the player, when it cannot.
+    [[nodiscard]] bool Host(quint16 port, const LinkTimings &timings, QString &failure);
+    [[nodiscard]] bool Join(const QString &hostName, quint16 port, const QString &code, const LinkTimings &timings,
+                            QString &failure);
+    [[nodiscard]] quint16 Port() const;
+    [[nodiscard]] QString JoinCode() const;
+
+    [[nodiscard]] int LocalPlayer() const;
+    [[nodiscard]] bool MayAct() const;
     // The local player's input, on his turn: applied here and sent.
     bool Act(const DuelAction &action);
     void Leave();
@@ -36,17 +42,22 @@ public:
     [[nodiscard]] QStringList TakeMessages();
 
     [[nodiscard]] bool HasEnded() const { return m_end.has_value(); }
-    // Why the duel ended, for the player; empty when it came to its end or he left it himself.
+    // Why the duel or the waiting ended, for the player; empty when the duel came to its end
+    // or he left it himself.
     [[nodiscard]] QString EndMessage() const;
 
 Q_SIGNALS:
+    void TurnedAway(LinkEnd reason); // the host sent one away, and waits on
     void Started();
     void RemoteActed();
     void Ended();
 
 private:
+    [[nodiscard]] bool Meet(const LinkTimings &timings, QString &failure);
+
     DuelLockstep m_lockstep;
-    DuelSession *m_session; // a child
+    PartyOffer m_own;
+    std::unique_ptr<DuelMeeting> m_meeting;
     bool m_acting = false;
     QStringList m_messages;
     std::optional<std::pair<LinkEnd, bool>> m_end; // the reason, and whether the other machine gave it

@@ -4,6 +4,7 @@
 #include "Forms.h"
 #include "Look.h"
 #include "NetDuel.h"
+#include "NetHandshake.h"
 #include "WholeAreaButton.h"
 
 #include <QButtonGroup>
@@ -23,9 +24,8 @@ constexpr int EditLeft = 200;
 constexpr QSize ButtonSize{137, 28};
 constexpr quint16 HighestPort = 65535;
 
-// Leaves the object to the event loop: it may be the one whose signal is being handled.
-template <class Object>
-void LetGo(std::unique_ptr<Object> &owner)
+// Leaves the duel to the event loop: it may be the one whose signal is being handled.
+void LetGo(std::unique_ptr<NetDuel> &owner)
 {
     if (owner)
         owner.release()->deleteLater();
@@ -133,33 +133,42 @@ std::optional<quint16> TNetDuelForm::ChosenPort(quint16 lowest)
     return std::nullopt;
 }
 
+bool TNetDuelForm::Prepare(int player)
+{
+    std::optional<PartyOffer> offer = Form11->NetworkOffer(player, this);
+    if (!offer)
+        return false;
+    m_duel = Form12->NetworkDuel(std::move(*offer));
+    connect(m_duel.get(), &NetDuel::TurnedAway, this, [this](LinkEnd reason) {
+        ShowBusy(LinkEndMessage(reason, false) + u' ' + tr("Odotetaan vastustajaa…"));
+    });
+    connect(m_duel.get(), &NetDuel::Started, this, [this] {
+        m_outcome = Outcome::NetworkDuel;
+        Close();
+    });
+    connect(m_duel.get(), &NetDuel::Ended, this, [this] {
+        // Once started, the duel window tells how it ended.
+        if (m_outcome != Outcome::NetworkDuel)
+            FailLater(m_duel->EndMessage());
+    });
+    return true;
+}
+
 void TNetDuelForm::Host()
 {
     // Port 0: any port that is free, shown once the host waits on it.
     const std::optional<quint16> port = ChosenPort(0);
-    if (!port)
+    if (!port || !Prepare(1))
         return;
-    std::optional<PartyOffer> offer = Form11->NetworkOffer(1, this);
-    if (!offer)
-        return;
-    m_offer = std::move(*offer);
-    m_host = std::make_unique<NetHost>(m_timings);
-    connect(m_host.get(), &NetHost::Joined, this, [this](FramedLink *link) { Meet(DuelSession::Role::Host, link); });
-    connect(m_host.get(), &NetHost::JoinerTurnedAway, this, [this](LinkEnd reason) {
-        ShowBusy(LinkEndMessage(reason, false) + u' ' + tr("Odotetaan vastustajaa…"));
-    });
-    connect(m_host.get(), &NetHost::WaitingEnded, this,
-            [this](LinkEnd reason) { FailLater(LinkEndMessage(reason, false)); });
-    if (!m_host->Listen(QHostAddress::Any, *port)) {
-        const QString why = ListenFailedMessage(m_host->ListenError(), *port);
-        m_host.reset();
-        ModalHost::Instance().ShowMessage(this, why);
+    if (QString failure; !m_duel->Host(*port, m_timings, failure)) {
+        m_duel.reset();
+        ModalHost::Instance().ShowMessage(this, failure);
         return;
     }
-    PortEdit->setText(QString::number(m_host->Port()));
-    CodeEdit->setText(m_host->JoinCode());
+    PortEdit->setText(QString::number(m_duel->Port()));
+    CodeEdit->setText(m_duel->JoinCode());
     // In the title too, where the player finds it from any window he is in.
-    setWindowTitle(tr("Rilmavos - Kaksintaistelu - Liittymiskoodi %1").arg(m_host->JoinCode()));
+    setWindowTitle(tr("Rilmavos - Kaksintaistelu - Liittymiskoodi %1").arg(m_duel->JoinCode()));
     ShowBusy(tr("Odotetaan vastustajaa…"));
 }
 
@@ -179,31 +188,14 @@ void TNetDuelForm::Join()
         modal.ShowMessage(this, tr("Liittymiskoodissa on kuusi numeroa: kysy se isännältä!"));
         return;
     }
-    std::optional<PartyOffer> offer = Form11->NetworkOffer(2, this);
-    if (!offer)
+    if (!Prepare(2))
         return;
-    m_offer = std::move(*offer);
-    m_joiner = std::make_unique<NetJoiner>(m_timings);
-    connect(m_joiner.get(), &NetJoiner::Joined, this, [this](FramedLink *link) { Meet(DuelSession::Role::Joiner, link); });
-    connect(m_joiner.get(), &NetJoiner::Failed, this,
-            [this](LinkEnd reason, bool byPeer) { FailLater(LinkEndMessage(reason, byPeer)); });
-    (void)m_joiner->Join(address, *port, code);
+    if (QString failure; !m_duel->Join(address, *port, code, m_timings, failure)) {
+        m_duel.reset();
+        modal.ShowMessage(this, failure);
+        return;
+    }
     ShowBusy(tr("Yhdistetään…"));
-}
-
-void TNetDuelForm::Meet(DuelSession::Role role, FramedLink *link)
-{
-    m_duel = Form12->MeetNetworkDuel(role, link, m_offer);
-    connect(m_duel.get(), &NetDuel::Started, this, [this] {
-        m_outcome = Outcome::NetworkDuel;
-        Close();
-    });
-    connect(m_duel.get(), &NetDuel::Ended, this, [this] {
-        // Once started, the duel window tells how it ended.
-        if (m_outcome != Outcome::NetworkDuel)
-            FailLater(m_duel->EndMessage());
-    });
-    ShowBusy(tr("Vastustaja löytyi. Kaksintaistelu alkaa…"));
 }
 
 void TNetDuelForm::FailLater(const QString &message)
@@ -221,8 +213,6 @@ void TNetDuelForm::StopAll()
     // A duel that both machines hold goes on in the duel window; anything short of it ends here.
     if (m_outcome != Outcome::NetworkDuel)
         LetGo(m_duel);
-    LetGo(m_host);
-    LetGo(m_joiner);
 }
 
 void TNetDuelForm::ShowIdle()

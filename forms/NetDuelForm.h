@@ -1,9 +1,9 @@
 #pragma once
 
-#include "FormBase.h"
 #include "DuelProtocol.h"
-#include "DuelSession.h"
-#include "NetLink.h"
+#include "FormBase.h"
+#include "NetFrames.h"
+#include "NetLinkTimings.h"
 
 #include <memory>
 
@@ -57,7 +57,8 @@ private:
     void Host();
     void Join();
     [[nodiscard]] std::optional<quint16> ChosenPort(quint16 lowest);
-    void Meet(DuelSession::Role role, FramedLink *link);
+    // The player's duel, offered from his column of the set-up; nothing when he is told why not.
+    [[nodiscard]] bool Prepare(int player);
     // Tells the player why, after the signal that brought it, and waits for a new start.
     void FailLater(const QString &message);
     void StopAll();
@@ -65,9 +66,6 @@ private:
     void ShowBusy(const QString &status);
 
     LinkTimings m_timings;
-    std::unique_ptr<NetHost> m_host;
-    std::unique_ptr<NetJoiner> m_joiner;
     std::unique_ptr<NetDuel> m_duel;
-    PartyOffer m_offer;
     Outcome m_outcome = Outcome::None;
 };

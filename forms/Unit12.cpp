@@ -165,11 +165,11 @@ void TForm12::ShowDuel(const DuelSide &first, const DuelSide &second)
     ShowModal();
 }
 
-std::unique_ptr<NetDuel> TForm12::MeetNetworkDuel(DuelSession::Role role, FramedLink *link, PartyOffer own)
+std::unique_ptr<NetDuel> TForm12::NetworkDuel(PartyOffer own)
 {
     // From here the engine's messages are the network duel's, even before the window shows:
     // a duel may end as it starts.
-    auto duel = std::make_unique<NetDuel>(role, link, m_duel, std::move(own));
+    auto duel = std::make_unique<NetDuel>(m_duel, std::move(own));
     m_net = duel.get();
     return duel;
 }
@@ -323,8 +323,11 @@ void TForm12::ShowChoiceBoxes()
     const ChoiceBox *spells = m_duel.View().spellIconShown ? &m_duel.NytTaikaBox() : nullptr;
     for (const auto &[combo, box] : m_boxes) {
         ShowChoiceBox(*combo, *box);
-        combo->setVisible(box == attacks || box == spells);
-        // Against another machine a player chooses only on his own turns.
-        combo->setEnabled(!m_net || m_net->MayAct());
+        const bool shown = box == attacks || box == spells;
+        combo->setVisible(shown);
+        // Against another machine a player chooses only on his own turns. A box is told so
+        // only while it shows: every change repaints and restyles it.
+        if (shown)
+            combo->setEnabled(!m_net || m_net->MayAct());
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Duel.h"
-#include "DuelSession.h"
+#include "DuelProtocol.h"
 #include "FightForm.h"
 
 #include <QPointer>
@@ -10,7 +10,6 @@
 #include <memory>
 
 class Campaign;
-class FramedLink;
 class NetDuel;
 class QFrame;
 class QLabel;
@@ -31,10 +30,10 @@ public:
     // The set-up's way into a duel: the window shown with these two sides, whose duel
     // starts as it opens.
     void ShowDuel(const DuelSide &first, const DuelSide &second);
-    // A duel against another machine over this window's engine: made once the two machines
-    // have met, before either holds the duel, and shown once both do. Each player acts at his
-    // own machine on his own turns; the window shows what the other does.
-    [[nodiscard]] std::unique_ptr<NetDuel> MeetNetworkDuel(DuelSession::Role role, FramedLink *link, PartyOffer own);
+    // A duel against another machine over this window's engine, offering the player's party:
+    // made before he hosts or joins, and shown once both machines hold the duel. Each player
+    // acts at his own machine on his own turns; the window shows what the other does.
+    [[nodiscard]] std::unique_ptr<NetDuel> NetworkDuel(PartyOffer own);
     void ShowNetworkDuel(NetDuel &duel);
     [[nodiscard]] const Duel &Engine() const { return m_duel; }
     void ShowFight() override;

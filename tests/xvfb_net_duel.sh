@@ -13,12 +13,13 @@ artefacts=$2
 bus_launcher=$3
 texts=$(dirname "$0")/accessible_texts.py
 
+# shellcheck source=xvfb_common.sh
+. "$(dirname "$0")/xvfb_common.sh"
 if [[ -z ${RILMAVOS_IN_XVFB:-} ]]; then
-    RILMAVOS_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" dbus-run-session -- "$0" "$@"
+    RILMAVOS_IN_XVFB=1 exec xvfb-run -a -s "$xvfb_screen" dbus-run-session -- "$0" "$@"
 fi
 
-mkdir -p "$artefacts"
-rm -f "$artefacts"/*.png
+prepare_artefacts
 work=$(mktemp -d)
 games=()
 bus=
@@ -32,26 +33,6 @@ finish() {
     rm -rf "$work"
 }
 trap finish EXIT
-
-step() { echo "--- ${SECONDS}s: $*"; }
-
-fail() {
-    echo "FAILED: $*" >&2
-    import -window root "$artefacts/fail.png" || true
-    exit 1
-}
-
-# Polls a check every tenth of a second, for at most the given number of seconds.
-wait_until() {
-    local seconds=$1
-    shift
-    local tries=$((seconds * 10))
-    for ((try = 0; try < tries; ++try)); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
 
 # The screen reader's bus, for both programs.
 "$bus_launcher" --launch-immediately &
@@ -87,20 +68,7 @@ start_game() {
     games+=($!)
 }
 
-size_of() { xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: //p'; }
 title_of() { xdotool getwindowname "$1" 2>/dev/null; }
-is_visible() { xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$1"; }
-is_gone() { ! is_visible "$1"; }
-
-position_of() { xdotool getwindowgeometry "$1" | sed -n 's/.*Position: \([0-9]*,[0-9]*\).*/\1/p'; }
-
-# A window is ready for the player once it stands centred, where the game puts every window.
-centred() {
-    local size=$2 width height
-    width=${size%x*}
-    height=${size#*x}
-    [[ $(position_of "$1") == "$(((1024 - width) / 2)),$(((768 - height) / 2))" ]]
-}
 
 # A visible window of the program whose title matches, with that size, ready.
 found=
@@ -118,16 +86,6 @@ wait_window() {
     wait_until 60 find_window "$@" || fail "no window \"$2\" of $3 for $1"
     echo "$found"
 }
-
-# The game's message boxes are titled "Rilmavos" like the town, but are never of its size.
-message_box() {
-    local window
-    for window in $(xdotool search --all --onlyvisible --pid "$1" --name '^Rilmavos$' 2>/dev/null); do
-        [[ $(size_of "$window") != 752x453 ]] && { echo "$window"; return 0; }
-    done
-    return 1
-}
-has_message_box() { message_box "$1" >/dev/null; }
 
 # Both programs' windows stand centred, one over the other: the one to be used comes up first.
 click() {
