@@ -168,12 +168,22 @@ int Opponent(const Duel &duel)
     return Duel::PlayerOf(duel.View().CurrentFighter) == 1 ? NumberOf(2, 3) : NumberOf(1, 3);
 }
 
+// A click on the other row's hero; the window paints what it changed as the event loop comes
+// round, as on screen.
+void ClickTheOpponent(TForm12 &window)
+{
+    const int target = Opponent(window.Engine());
+    Q_EMIT window.Image[target]->clicked(SlotOfNumber(target));
+}
+
 void HeroHandOverAtOneMachine(benchmark::State &state)
 {
     OneWindow one;
     one.Show(HeroSide(u"Aino"_s), HeroSide(u"Ville"_s));
-    for (auto _ : state)
-        one.Click(Opponent(one.window.Engine()));
+    for (auto _ : state) {
+        ClickTheOpponent(one.window);
+        QCoreApplication::processEvents();
+    }
     state.SetItemsProcessed(state.iterations());
 }
 
@@ -227,15 +237,12 @@ void HeroMoveAcrossTwoMachines(benchmark::State &state)
         host.whileShown = [&] {
             for (auto _ : state) {
                 const std::size_t acting = duels[0]->MayAct() ? 0 : 1;
-                TForm12 &window = *windows[acting];
-                const int target = Opponent(window.Engine());
-                Q_EMIT window.Image[target]->clicked(SlotOfNumber(target));
-                window.repaint();
+                ClickTheOpponent(*windows[acting]);
                 if (!SpinUntil([&] { return duels[1 - acting]->MayAct(); })) {
                     state.SkipWithError("the move did not come across");
                     break;
                 }
-                windows[1 - acting]->repaint();
+                QCoreApplication::processEvents(); // the other window paints what came
             }
         };
         windows[1]->ShowNetworkDuel(*duels[1]);
