@@ -59,7 +59,8 @@ private:
     bool m_closePending = false;
 };
 
-// The quest board and the windows where the party is looked after: Esc closes them.
+// The quest board, the windows where the party is looked after and the choice of where a duel
+// is played: Esc closes them.
 class TServiceForm : public TModalForm
 {
     Q_OBJECT

@@ -39,7 +39,7 @@ QString TNetDuelForm::Caption()
 }
 
 TNetDuelForm::TNetDuelForm()
-    : TModalForm(Caption(), ClientSize)
+    : TServiceForm(Caption(), ClientSize)
 {
     setObjectName(u"NetDuelForm"_s);
 }
@@ -95,12 +95,6 @@ void TNetDuelForm::FormActivate()
 void TNetDuelForm::FormClose()
 {
     StopAll();
-}
-
-void TNetDuelForm::FormKeyPress(QChar key)
-{
-    if (key == EscapeKey)
-        Close();
 }
 
 std::unique_ptr<NetDuel> TNetDuelForm::TakeDuel()

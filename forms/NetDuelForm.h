@@ -16,7 +16,7 @@ class QRadioButton;
 // Where the duel is played, chosen from the duel's set-up: at this machine, as the host who
 // waits for the other player with a join code (player 1's file, slot and name), or as the
 // one who joins him (player 2's). It closes once both machines hold the duel.
-class TNetDuelForm : public TModalForm
+class TNetDuelForm : public TServiceForm
 {
     Q_OBJECT
 
@@ -47,9 +47,10 @@ public:
 
 protected:
     void CreateForFirstShowing() override;
+    // Each showing starts with nothing begun, at this machine.
     void FormActivate() override;
+    // Whatever waits or connects ends with the window, unless the duel has begun.
     void FormClose() override;
-    void FormKeyPress(QChar key) override;
 
 private:
     [[nodiscard]] static QString Caption();

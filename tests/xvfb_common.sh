@@ -45,6 +45,20 @@ centred() {
     [[ $(position_of "$1") == "$(((screen_width - width) / 2)),$(((screen_height - height) / 2))" ]]
 }
 
+# The first of the windows listed after the size that has that size and is ready, in `found`.
+found=
+first_ready() {
+    local size=$1 window
+    shift
+    for window in "$@"; do
+        if [[ $(size_of "$window") == "$size" ]] && centred "$window" "$size"; then
+            found=$window
+            return 0
+        fi
+    done
+    return 1
+}
+
 # The game's message boxes are titled "Rilmavos" like the town and the battle, but are never
 # of their size. Given a process, that program's only.
 message_box() {

@@ -71,15 +71,9 @@ start_game() {
 title_of() { xdotool getwindowname "$1" 2>/dev/null; }
 
 # A visible window of the program whose title matches, with that size, ready.
-found=
 find_window() {
-    local pid=$1 pattern=$2 size=$3 window
-    for window in $(xdotool search --all --onlyvisible --pid "$pid" --name "$pattern" 2>/dev/null); do
-        [[ $(size_of "$window") == "$size" ]] && centred "$window" "$size" || continue
-        found=$window
-        return 0
-    done
-    return 1
+    # shellcheck disable=SC2046 # one word a window
+    first_ready "$3" $(xdotool search --all --onlyvisible --pid "$1" --name "$2" 2>/dev/null)
 }
 wait_window() {
     found=

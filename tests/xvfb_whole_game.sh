@@ -57,17 +57,13 @@ windows_named() {
 
 # Waits for a new window with this title and size (one not among those listed after the size)
 # and prints its id.
-found=
 find_new_window() {
-    local title=$1 size=$2 window
+    local title=$1 size=$2 window fresh=()
     shift 2
     for window in $(windows_named "$title" "$size"); do
-        [[ " $* " == *" $window "* ]] && continue
-        centred "$window" "$size" || continue
-        found=$window
-        return 0
+        [[ " $* " == *" $window "* ]] || fresh+=("$window")
     done
-    return 1
+    first_ready "$size" "${fresh[@]}"
 }
 wait_window() {
     found=
