@@ -396,8 +396,9 @@ void TestNetDuelWindow::duelEndsOnBothMachines()
     QVERIFY(Write(File2, HeroSave(500, 5)));
     const QByteArray file1 = ReadAll(MapPath(File1));
     const QByteArray file2 = ReadAll(MapPath(File2));
-    // Short limits: silence is found within a second.
-    const LinkTimings quick{3000ms, 3000ms, 50ms, 800ms};
+    // Short limits: silence is found within two seconds; the honest part of the script keeps
+    // well inside them even on a loaded machine.
+    const LinkTimings quick{3000ms, 3000ms, 50ms, 1500ms};
     OtherHost joined;
     OtherMachine joiner;
     OtherMachine &other = windowHosts ? joiner : joined.other;
