@@ -1,9 +1,9 @@
 #include "IniFile.h"
 
+#include "RegularFile.h"
 #include "Win1252.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHashFunctions>
 #include <QSaveFile>
@@ -172,18 +172,6 @@ QString WithoutLineBreaks(QStringView text)
 bool HasTooManyLines(QByteArrayView bytes, qsizetype limit)
 {
     return bytes.size() >= limit && std::count(bytes.begin(), bytes.end(), '\n') + 1 > limit;
-}
-
-// Sized by the file rather than by the limit: a buffer of the largest file we accept would
-// cost more than the rest of a save. What the size did not tell (a file that grew while we
-// read it, a device that reports none) is read on, up to one byte past the limit.
-QByteArray ReadAtMost(QFile &file, qint64 limit)
-{
-    const qint64 expected = std::min(file.size(), limit) + 1;
-    QByteArray bytes = file.read(expected);
-    if (bytes.size() == expected && expected <= limit)
-        bytes += file.read(limit + 1 - expected);
-    return bytes;
 }
 
 // A line from `begin`: its text without the CRs before its LF, and where the next one begins.
@@ -422,31 +410,28 @@ bool IniDocument::load(const QString &filePath, QString *error)
 {
     clear();
     const QString shownPath = QDir::toNativeSeparators(filePath);
-    QFile file(filePath);
-    QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly))
-        bytes = ReadAtMost(file, MaxFileSize);
-    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
-        // Asked only now: a missing file is no error, and asking before every read costs a
-        // look at the disk that nearly always finds the file there.
-        if (!file.isOpen() && !QFileInfo::exists(filePath))
-            return true;
+    FileBytes file = ReadRegularFile(filePath, MaxFileSize);
+    switch (file.outcome) {
+    case FileRead::NotThere:
+        return true;
+    case FileRead::Unreadable:
         if (error)
             *error = u"Tiedostoa \"%1\" ei voitu lukea."_s.arg(shownPath);
         return false;
-    }
-    if (bytes.size() > MaxFileSize) {
+    case FileRead::TooLarge:
         if (error)
             *error = u"Tiedostoa \"%1\" ei voitu lukea: se on yli %2 megatavun kokoinen."_s.arg(shownPath).arg(
                 MaxFileSize / (1024 * 1024));
         return false;
+    case FileRead::Read:
+        break;
     }
-    if (HasTooManyLines(bytes, MaxLineCount)) {
+    if (HasTooManyLines(file.bytes, MaxLineCount)) {
         if (error)
             *error = u"Tiedostoa \"%1\" ei voitu lukea: siinä on yli %2 riviä."_s.arg(shownPath).arg(MaxLineCount);
         return false;
     }
-    take(std::move(bytes));
+    take(std::move(file.bytes));
     return true;
 }
 
@@ -652,10 +637,14 @@ bool IniDocument::save(const QString &filePath, QString *error) const
         return false;
     }
     QSaveFile file(filePath);
+    // QSaveFile renames its new file over whatever the name stands for: a pipe or a device would
+    // be replaced by a regular file. Only a regular file, or nothing, is written over.
+    const bool mayBeReplaced = IsRegularFile(filePath) || !QFileInfo::exists(filePath);
     // A short write (a full disk, a size limit) raises no error flag, and through Qt's write
     // buffer it is not even seen: committing would then put a cut-off file in place of the
     // old one. Unbuffered, the count of bytes written tells.
-    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size() && file.commit())
+    if (mayBeReplaced && file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size()
+        && file.commit())
         return true;
     if (error)
         *error = u"Tiedostoon \"%1\" ei voitu kirjoittaa."_s.arg(shownPath);

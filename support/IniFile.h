@@ -38,9 +38,10 @@ public:
 
     explicit IniDocument(IniEncoding encoding = IniEncoding::Windows1252Crlf);
 
-    // A missing file gives an empty document and true. A file that exists but cannot be read,
-    // or is larger than MaxFileSize or MaxLineCount, gives false and a message naming the
-    // file; the document is then empty.
+    // A missing file, or a name that stands for no regular file (a pipe, a device, a folder),
+    // gives an empty document and true; the name is never waited on. A file that cannot be
+    // read, or is larger than MaxFileSize or MaxLineCount, gives false and a message naming
+    // the file; the document is then empty.
     bool load(const QString &filePath, QString *error = nullptr);
     // Replaces the contents. LF-only lines, a UTF-8 byte-order mark and a last line without
     // an ending are all read.
@@ -48,7 +49,7 @@ public:
     [[nodiscard]] QByteArray serialize() const;
     // The whole file is written beside the old one and renamed over it: on failure the old
     // file is untouched and the message names the file. A file too large to be loaded again
-    // is not written at all.
+    // is not written at all, and neither is a name that stands for anything but a regular file.
     bool save(const QString &filePath, QString *error = nullptr) const;
 
     [[nodiscard]] bool hasSection(QStringView section) const;

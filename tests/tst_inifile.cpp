@@ -67,6 +67,7 @@ private slots:
     void longValuesAreCut();
     void highestNumberedKey_data();
     void highestNumberedKey();
+    void missingFileIsEmpty_data();
     void missingFileIsEmpty();
     void unreadableFileIsReported();
     void failedSaveLeavesOldFile();
@@ -376,10 +377,27 @@ void TestIniFile::highestNumberedKey()
     QCOMPARE(document.highestNumberedKey(u"L", u"Line"), expected);
 }
 
+void TestIniFile::missingFileIsEmpty_data()
+{
+    AddNoRegularFileRows();
+    QTest::newRow("link to a pipe") << u"link"_s;
+    QTest::newRow("missing") << u"missing"_s;
+}
+
+// A pipe or a folder reads as a file that is not there, and nothing waits for a writer of the
+// pipe; but where a missing file is made by a save, a save never puts a file in their place.
 void TestIniFile::missingFileIsEmpty()
 {
+    QFETCH(QString, kind);
     QTemporaryDir dir;
     const QString path = dir.filePath(u"ei ole.rmv"_s);
+    if (kind == u"link") {
+        QVERIFY(MakeNoRegularFile(dir.filePath(u"putki"_s), u"pipe"));
+        QVERIFY(QFile::link(dir.filePath(u"putki"_s), path));
+    } else if (kind != u"missing") {
+        QVERIFY(MakeNoRegularFile(path, kind));
+    }
+    const QStringList entries = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     IniDocument document;
     document.parse("[Old]\r\nk=1\r\n");
     QString error;
@@ -387,8 +405,16 @@ void TestIniFile::missingFileIsEmpty()
     QVERIFY(error.isEmpty());
     QVERIFY(document.serialize().isEmpty());
 
-    // A save creates it; a load reads it back.
     document.writeString(u"Uusi", u"k", u"ä"_s);
+    if (kind != u"missing") {
+        QVERIFY(!document.save(path, &error));
+        QCOMPARE(error, u"Tiedostoon \"%1\" ei voitu kirjoittaa."_s.arg(path));
+        QCOMPARE(QFileInfo(path).isDir(), kind == u"folder");
+        QVERIFY(QFileInfo(path).exists() && !QFileInfo(path).isFile());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), entries);
+        return;
+    }
+    // A save creates it; a load reads it back.
     QVERIFY(document.save(path, &error));
     QCOMPARE(ReadAll(path), QByteArray("[Uusi]\r\nk=\xe4\r\n"));
     IniDocument reread;
@@ -399,8 +425,6 @@ void TestIniFile::missingFileIsEmpty()
 void TestIniFile::unreadableFileIsReported()
 {
     QTemporaryDir dir;
-    const QString folder = dir.filePath(u"kansio.rmv"_s);
-    QVERIFY(QDir().mkdir(folder));
     const QString huge = dir.filePath(u"iso.rmv"_s);
     {
         QFile file(huge);
@@ -409,7 +433,7 @@ void TestIniFile::unreadableFileIsReported()
     }
     const QString manyLines = dir.filePath(u"rivit.rmv"_s);
     QVERIFY(WriteAll(manyLines, QByteArray(IniDocument::MaxLineCount, '\n')));
-    for (const QString &path : {folder, huge, manyLines}) {
+    for (const QString &path : {huge, manyLines}) {
         IniDocument document;
         document.parse("[Old]\r\nk=1\r\n");
         QString error;
