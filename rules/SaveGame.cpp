@@ -147,16 +147,14 @@ TGameCharacter ReadFighter(const IniDocument &file, QStringView section, int slo
     return hero;
 }
 
-// Honours the stored count only as far as the list section really reaches, so a damaged
-// count can never make us build millions of entries.
+// Only the entries the list section holds: a count or a line number in a damaged file can
+// never make us build millions of empty ones.
 QStringList ReadList(const IniDocument &file, QStringView section, int k)
 {
-    const QString listSection = ListSection(section, k);
-    const qint32 count = std::min({file.readInteger(section, NumberedKey(u"ComboM", k), 0),
-                                   file.highestNumberedKey(listSection, u"Line"), MaxListEntries});
+    const qint32 count = std::min(file.readInteger(section, NumberedKey(u"ComboM", k), 0), MaxListEntries);
     QStringList list;
-    for (int n = 1; n <= count; ++n)
-        list.append(file.readString(listSection, NumberedKey(u"Line", n), QString()));
+    for (NumberedValue &entry : file.numberedValues(ListSection(section, k), u"Line", count))
+        list.append(std::move(entry.value));
     return list;
 }
 

@@ -718,13 +718,15 @@ bool IniDocument::readBool(QStringView section, QStringView key, bool defaultVal
     return readInteger(section, key, defaultValue ? 1 : 0) != 0;
 }
 
-qint32 IniDocument::highestNumberedKey(QStringView section, QStringView prefix) const
+// Of duplicated keys the first counts: sorted without moving equals, it stays the first.
+std::vector<NumberedValue> IniDocument::numberedValues(QStringView section, QStringView prefix, qint32 maxNumber) const
 {
+    std::vector<NumberedValue> values;
     const Section *found = findSection(section);
     if (!found)
-        return 0;
+        return values;
     const QString foldedPrefix = Folded(prefix);
-    qint32 highest = 0;
+    std::vector<std::pair<qint32, const Line *>> numbered;
     for (const Line &line : bodyOf(*found).lines) {
         if (line.equalsAt < 0)
             continue;
@@ -732,9 +734,16 @@ qint32 IniDocument::highestNumberedKey(QStringView section, QStringView prefix) 
         const auto number = IsAscii(key) && IsAscii(prefix)
                                 ? NumberAfter(QStringView(foldedPrefix), key)
                                 : NumberAfter(QStringView(foldedPrefix), QStringView(Folded(decoded(key))));
-        highest = std::max(highest, number.value_or(0));
+        if (number && *number <= maxNumber)
+            numbered.emplace_back(*number, &line);
     }
-    return highest;
+    std::stable_sort(numbered.begin(), numbered.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    const auto sameNumber = [](const auto &a, const auto &b) { return a.first == b.first; };
+    numbered.erase(std::unique(numbered.begin(), numbered.end(), sameNumber), numbered.end());
+    values.reserve(numbered.size());
+    for (const auto &[number, line] : numbered)
+        values.push_back({number, valueOf(*line)});
+    return values;
 }
 
 IniDocument::Section &IniDocument::addSection(const Span &header, const Span &name)

@@ -19,6 +19,13 @@ enum class IniEncoding { Windows1252Crlf, Utf8Lf };
 // complement on purpose, so "$FFFFFFFF" is -1.
 [[nodiscard]] std::optional<qint32> ParseIniInteger(QStringView text);
 
+// A key named prefix+N and its value, as IniDocument::numberedValues finds them.
+struct NumberedValue
+{
+    qint32 number = 0;
+    QString value;
+};
+
 // An INI file held in memory. Section and key names are compared without regard to case
 // (the first matching section, the first matching key wins); values are raw text. Lines
 // this class does not understand are kept as they are, so a file loaded and saved unchanged
@@ -58,9 +65,11 @@ public:
     [[nodiscard]] QString readString(QStringView section, QStringView key, const QString &defaultValue) const;
     [[nodiscard]] qint32 readInteger(QStringView section, QStringView key, qint32 defaultValue) const;
     [[nodiscard]] bool readBool(QStringView section, QStringView key, bool defaultValue) const;
-    // The highest N for which the section holds a key prefix+N (N in plain decimal, 1 to
-    // 2147483647); 0 when there is none. Bounds list loading by what the file really holds.
-    [[nodiscard]] qint32 highestNumberedKey(QStringView section, QStringView prefix) const;
+    // The keys prefix+N the section holds, N in plain decimal from 1 to maxNumber, in the order
+    // of N, each with its value as readString gives it. Only what the file holds is there,
+    // whatever numbers it names.
+    [[nodiscard]] std::vector<NumberedValue> numberedValues(QStringView section, QStringView prefix,
+                                                            qint32 maxNumber) const;
 
     // CR, LF and NUL are stripped from names and values, so no value can inject keys.
     void writeString(QStringView section, QStringView key, const QString &value);

@@ -65,8 +65,8 @@ private slots:
     void booleans_data();
     void booleans();
     void longValuesAreCut();
-    void highestNumberedKey_data();
-    void highestNumberedKey();
+    void numberedValues_data();
+    void numberedValues();
     void missingFileIsEmpty_data();
     void missingFileIsEmpty();
     void unreadableFileIsReported();
@@ -353,28 +353,44 @@ void TestIniFile::longValuesAreCut()
     QCOMPARE(reread.readInteger(u"S", u"number", 5), 5);
 }
 
-void TestIniFile::highestNumberedKey_data()
+void TestIniFile::numberedValues_data()
 {
     QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<int>("expected");
+    QTest::addColumn<int>("maxNumber");
+    QTest::addColumn<QString>("expected"); // number=value, in the order given
 
-    QTest::newRow("none") << QByteArray("[L]\r\nother=1\r\n") << 0;
-    QTest::newRow("absent section") << QByteArray("[M]\r\nLine5=1\r\n") << 0;
-    QTest::newRow("gaps count") << QByteArray("[L]\r\nLine1=a\r\nline7=b\r\nLine3=c\r\n") << 7;
-    QTest::newRow("not plain decimal") << QByteArray("[L]\r\nLine2=a\r\nLine09=b\r\nLine-5=c\r\nLine+4=d\r\nLine3x=e\r\nLine0=f\r\n")
-                                       << 2;
-    QTest::newRow("largest 32-bit") << QByteArray("[L]\r\nLine2147483647=a\r\nLine2147483648=b\r\nLine99999999999=c\r\n")
-                                    << 2147483647;
-    QTest::newRow("only the first of duplicated sections") << QByteArray("[L]\r\nLine1=a\r\n[l]\r\nLine9=b\r\n") << 1;
+    const int any = 2147483647;
+    QTest::newRow("none") << QByteArray("[L]\r\nother=1\r\n") << any << QString();
+    QTest::newRow("absent section") << QByteArray("[M]\r\nLine5=1\r\n") << any << QString();
+    QTest::newRow("gaps are no entries, the order is by number")
+        << QByteArray("[L]\r\nLine1=a\r\nline7=b\r\nLine3=c\r\n") << any << u"1=a|3=c|7=b"_s;
+    QTest::newRow("not plain decimal")
+        << QByteArray("[L]\r\nLine2=a\r\nLine09=b\r\nLine-5=c\r\nLine+4=d\r\nLine3x=e\r\nLine0=f\r\n") << any
+        << u"2=a"_s;
+    QTest::newRow("largest 32-bit")
+        << QByteArray("[L]\r\nLine2147483647=a\r\nLine2147483648=b\r\nLine99999999999=c\r\n") << any
+        << u"2147483647=a"_s;
+    QTest::newRow("only the first of duplicated sections") << QByteArray("[L]\r\nLine1=a\r\n[l]\r\nLine9=b\r\n") << any
+                                                           << u"1=a"_s;
+    QTest::newRow("only the first of duplicated keys") << QByteArray("[L]\r\nLine1=a\r\nLINE1=b\r\n") << any << u"1=a"_s;
+    QTest::newRow("nothing beyond the highest number asked")
+        << QByteArray("[L]\r\nLine3=c\r\nLine1=a\r\nLine2=b\r\nLine65535=z\r\n") << 2 << u"1=a|2=b"_s;
+    QTest::newRow("nothing at all below 1") << QByteArray("[L]\r\nLine1=a\r\n") << 0 << QString();
+    QTest::newRow("values as a read gives them") << QByteArray("[L]\r\nLine1=  a b \t\r\nLine2=\r\n") << any
+                                                 << u"1=a b|2="_s;
 }
 
-void TestIniFile::highestNumberedKey()
+void TestIniFile::numberedValues()
 {
     QFETCH(QByteArray, file);
-    QFETCH(int, expected);
+    QFETCH(int, maxNumber);
+    QFETCH(QString, expected);
     IniDocument document;
     document.parse(file);
-    QCOMPARE(document.highestNumberedKey(u"L", u"Line"), expected);
+    QStringList found;
+    for (const NumberedValue &entry : document.numberedValues(u"L", u"Line", maxNumber))
+        found.append(QString::number(entry.number) + u'=' + entry.value);
+    QCOMPARE(found.join(u'|'), expected);
 }
 
 void TestIniFile::missingFileIsEmpty_data()
