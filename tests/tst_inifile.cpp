@@ -104,6 +104,9 @@ void TestIniFile::unknownLinesSurviveUnchanged()
     utf8.parse(lf);
     QCOMPARE(utf8.serialize(), lf);
     QCOMPARE(utf8.readString(u"asetukset", u"NIMI", QString()), u"Käyrä"_s);
+    // Written around, such a line still goes back as it came.
+    utf8.writeString(u"Asetukset", u"uusi", u"ö"_s);
+    QCOMPARE(utf8.serialize(), "[Asetukset]\nnimi=K\xc3\xa4yr\xc3\xa4\nuusi=\xc3\xb6\n; kept, even what is no UTF-8: \xff\xc3\n");
 }
 
 void TestIniFile::reading_data()
@@ -191,6 +194,8 @@ void TestIniFile::writing_data()
     QTest::newRow("mixed endings around written lines")
         << QByteArray("top\n[A]\r\nk=1\r\n; c\r\r\n\r\n[B]\nx=1\r\nz=\x80") << QStringList{u"w|A|k|2"_s, u"w|B|y|3"_s}
         << Crlf("top\n[A]\nk=2\n; c\n\n[B]\nx=1\nz=\x80\ny=3\n");
+    QTest::newRow("a character Windows-1252 cannot hold is held as the file holds it")
+        << QByteArray() << QStringList{u"w|\u0416|k|a\u0416b"_s} << Crlf("[\x1a]\nk=a\x1a" "b\n");
     QTest::newRow("line breaks and NUL never reach the file")
         << QByteArray() << QStringList{u"w|A\r\n|k\n|x\r\n[B]\nevil=1\r"_s + QChar::Null + u"!"_s}
         << Crlf("[A]\nk=x[B]evil=1!\n");
@@ -212,10 +217,15 @@ void TestIniFile::writing()
     }
     QCOMPARE(document.serialize(), after);
 
-    // What was written reads back through a fresh parse.
+    // What was written reads back through a fresh parse, and reads as it will from the file.
     IniDocument reread;
     reread.parse(document.serialize());
     QCOMPARE(reread.serialize(), after);
+    for (const QString &step : steps) {
+        const QStringList parts = step.split(u'|');
+        if (parts[0] == u"w")
+            QCOMPARE(document.readString(parts[1], parts[2], u"<none>"_s), reread.readString(parts[1], parts[2], u"<none>"_s));
+    }
 }
 
 void TestIniFile::lineEndingsAndByteOrderMark_data()

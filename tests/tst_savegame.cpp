@@ -387,6 +387,11 @@ void TestSaveGame::hostileFiles_data()
                + QByteArray(100000, 'y')
         << 1 << 7 << QString(IniDocument::MaxValueLength, u'x');
 
+    QByteArray longest = head + "ComboM1=65535\r\n[Tallennus1C1]\r\n";
+    for (int n = 1; n <= MaxListEntries; ++n)
+        longest += "Line" + QByteArray::number(n) + "=Parannusjuoma\r\n";
+    QTest::newRow("a list as long as a list may be") << longest << int(MaxListEntries) << 7 << u"n"_s;
+
     QByteArray manySections = head + "ComboM1=3\r\n";
     for (int i = 0; i < 5000; ++i)
         manySections += "[Tallennus1C" + QByteArray::number(i % 50) + "]\r\nLine" + QByteArray::number(i) + "=z\r\n[Tallennus1]\r\nRahat=9\r\n";
