@@ -33,8 +33,9 @@ apt-get install -y --no-install-recommends \
 # records what it was given. libxcb-damage0-dev: the start-up benchmark sees the game's first
 # pixels drawn (the DAMAGE extension); libxcb-xtest0-dev: the windows benchmark plays the game
 # with a fake mouse and keyboard. clang and libclang-rt-14-dev: the fuzzers; libbenchmark-dev: the
-# benchmarks. at-spi2-core, python3-pyatspi, dbus-daemon: the AT-SPI test reads the game as a
-# screen reader does, over a session bus of its own (dbus-run-session) and the accessibility bus.
+# benchmarks. at-spi2-core, python3-pyatspi, dbus-daemon: the AT-SPI tests read the game as a
+# screen reader does (the network duel's test both programs' windows), over a session bus of
+# their own (dbus-run-session) and the accessibility bus.
 apt-get install -y --no-install-recommends \
     xvfb xauth xdotool x11-utils imagemagick openbox \
     desktop-file-utils appstream lintian man-db shared-mime-info xdg-utils libfile-mimeinfo-perl \

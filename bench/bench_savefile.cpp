@@ -1,8 +1,9 @@
 // A save, a load and the slot list on a file holding ten full slots, each as the menu window
 // does it: the file is read, changed in memory and written back whole. The save runs in turns
 // with its yardstick, one raw atomic write of the same bytes into the same folder (write,
-// flush to disk, rename), which no way of saving can beat. Beside them, the same save done
-// the way a per-key INI writer does it, rewriting the whole file for every key.
+// flush to disk, rename), which no way of saving can beat, and reports an error when it takes
+// more than MaxSaveRatio times as long. Beside them, the same save done the way a per-key INI
+// writer does it, rewriting the whole file for every key.
 #include "SaveGame.h"
 #include "Win1252.h"
 
@@ -74,6 +75,10 @@ public:
     QString path;
 };
 
+// What a save may cost beside the least any safe save must do: the work in memory is there to
+// be read by whoever maintains the file format, not to be squeezed.
+constexpr double MaxSaveRatio = 1.6;
+
 using Clock = std::chrono::steady_clock;
 
 template <class Work>
@@ -139,13 +144,20 @@ void SaveOneSlot(benchmark::State &run)
         run.SetIterationTime(saves.back() / 1e6);
         saveFirst = !saveFirst;
     }
+    const double ratio = Median(saves) / Median(rawWrites);
+    run.counters["save_us"] = Median(saves);
+    run.counters["raw_write_us"] = Median(rawWrites);
+    run.counters["save_ratio"] = ratio;
+    run.counters["fileBytes"] = double(bytes.size());
     QFile written(fixture.path);
     if (!written.open(QIODevice::ReadOnly) || written.readAll() != bytes)
         run.SkipWithError("the save wrote other bytes than its yardstick");
-    run.counters["save_us"] = Median(saves);
-    run.counters["raw_write_us"] = Median(rawWrites);
-    run.counters["save_ratio"] = Median(saves) / Median(rawWrites);
-    run.counters["fileBytes"] = double(bytes.size());
+    else if (ratio > MaxSaveRatio)
+        run.SkipWithError(QStringLiteral("a save took %1 times the raw atomic write, over its budget of %2")
+                              .arg(ratio, 0, 'f', 2)
+                              .arg(MaxSaveRatio)
+                              .toUtf8()
+                              .constData());
 }
 
 // The same save without the disk: what the program itself spends, apart from the write and

@@ -63,9 +63,9 @@ protected:
     // A fighter's picture: shown or not, and telling who he is when hovered.
     static void ShowFighterPicture(TClickLabel &picture, bool shown, const QString &summary);
 
-    Campaign &m_campaign;
-
-private:
+    // The fight's message boxes, shown over it, and its end.
     void ShowMessage(const QString &text) override;
     void RequestClose() override;
+
+    Campaign &m_campaign;
 };

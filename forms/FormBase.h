@@ -60,9 +60,9 @@ private:
     bool m_closePending = false;
 };
 
-// The quest board and the windows where the party is looked after: Esc closes them. Each
-// opens with the keyboard on the window itself, so that Enter and Esc reach its key handler
-// at once and Tab starts at its first control.
+// The quest board, the windows where the party is looked after and the choice of where a duel
+// is played: Esc closes them. Each opens with the keyboard on the window itself, so that Enter
+// and Esc reach its key handler at once and Tab starts at its first control.
 class TServiceForm : public TModalForm
 {
     Q_OBJECT

@@ -2,9 +2,12 @@
 
 #include "Campaign.h"
 #include "Duel.h"
+#include "DuelNetTexts.h"
 #include "Forms.h"
 #include "IniFile.h"
 #include "Look.h"
+#include "NetDuel.h"
+#include "NetDuelForm.h"
 #include "PathMap.h"
 #include "WholeAreaButton.h"
 #include "Win1252Validator.h"
@@ -23,6 +26,7 @@ constexpr QStringView NamesNeeded =
     u"Pelaajien nimet tarvitaan kaksintaistelua varten. Olkaa hyvät ja antakaa nimenne!";
 constexpr QStringView FirstFileMissing = u"Ensimmäistä tallennusta ei löydä, tarkista latauspolku!";
 constexpr QStringView SecondFileMissing = u"Toista tallennusta ei löydä, tarkista latauspolku!";
+constexpr auto FileMissing = MakeNumberedTable<2, QStringView>({FirstFileMissing, SecondFileMissing}); // by player
 constexpr QStringView SlotMissing = u"Tallennusta ei löydy!";
 constexpr QStringView LoadsFailed =
     u"Toista tallennuksista ei löytynyt, tarkista ovatko määrittämäsi tallennukset olemassa!";
@@ -52,6 +56,8 @@ TForm11::TForm11(Campaign &campaign)
     }
 }
 
+TForm11::~TForm11() = default;
+
 QRadioButton *TForm11::SlotButton(int player, int saveSlot) const
 {
     return m_players.at(player - 1).slotButtons.at(saveSlot - 1);
@@ -79,6 +85,9 @@ void TForm11::CreateForFirstShowing()
     Button3 = Look::MakeButton(u"Lataa..."_s, QRect({317, 440}, ButtonSize), this, &TForm11::Button3Click);
     Button3->setObjectName(u"Button3"_s);
     Button3->setDefault(true);
+    // In the free corner beside "Lataa...": nothing else moves.
+    Button4 = Look::MakeButton(tr("Verkko..."), QRect({627, 440}, ButtonSize), this, &TForm11::Button4Click);
+    Button4->setObjectName(u"Button4"_s);
 }
 
 void TForm11::CreatePathRow(PlayerColumn &column, int y)
@@ -217,7 +226,7 @@ void TForm11::Button3Click()
         }
     for (const PlayerColumn &column : m_players)
         if (!FileExists(column.pathEdit->text())) {
-            host.ShowMessage(this, (column.player == 1 ? FirstFileMissing : SecondFileMissing).toString());
+            host.ShowMessage(this, FileMissing[column.player].toString());
             return;
         }
     LoadFailed = false;
@@ -232,6 +241,48 @@ void TForm11::Button3Click()
     Form12->ShowDuel(m_players[0].side, m_players[1].side);
     // Only now: the set-up never takes the duel window down with it.
     Close();
+}
+
+void TForm11::Button4Click()
+{
+    if (!m_network)
+        m_network = std::make_unique<TNetDuelForm>();
+    m_network->ShowModal();
+    switch (m_network->Result()) {
+    case TNetDuelForm::Outcome::None:
+        return;
+    case TNetDuelForm::Outcome::Here:
+        return Button3Click();
+    case TNetDuelForm::Outcome::NetworkDuel:
+        if (const std::unique_ptr<NetDuel> duel = m_network->TakeDuel())
+            Form12->ShowNetworkDuel(*duel);
+        // As after a duel at this machine, the town is next.
+        Close();
+        return;
+    }
+}
+
+std::optional<PartyOffer> TForm11::NetworkOffer(int player, QWidget *parent)
+{
+    const PlayerColumn &column = m_players.at(std::size_t(player - 1));
+    ModalHost &host = ModalHost::Instance();
+    const QString name = column.nameEdit->text();
+    if (!IsPlayerName(name)) {
+        host.ShowMessage(parent, OfferFaultMessage(OfferFault::BadName));
+        return std::nullopt;
+    }
+    if (!FileExists(column.pathEdit->text())) {
+        host.ShowMessage(parent, FileMissing[player].toString());
+        return std::nullopt;
+    }
+    IniDocument file;
+    (void)file.load(MapPath(column.pathEdit->text()));
+    OfferResult result = MakeOffer(file, CheckedSlot(column), name);
+    if (result.fault != OfferFault::None) {
+        host.ShowMessage(parent, OfferFaultMessage(result.fault));
+        return std::nullopt;
+    }
+    return std::move(result.offer);
 }
 
 void TForm11::LoadPlayer(PlayerColumn &column)

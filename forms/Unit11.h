@@ -1,13 +1,17 @@
 #pragma once
 
 #include "Duel.h"
+#include "DuelProtocol.h"
 #include "FormBase.h"
 #include "ModalHost.h"
 #include "SaveGame.h"
 
 #include <array>
+#include <memory>
+#include <optional>
 
 class Campaign;
+class TNetDuelForm;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -22,12 +26,17 @@ class TForm11 : public TModalForm
 
 public:
     explicit TForm11(Campaign &campaign);
+    ~TForm11() override;
 
     void Button1Click(); // "Selaa" of player 1
     void Button2Click(); // "Selaa" of player 2
     void Button3Click(); // "Lataa..."
     void Edit1Exit();    // a path edit left: both columns list the files' slots anew
+    void Button4Click(); // "Verkko...": at this machine, or against another
     void RefreshSlotNames();
+    // The player's party as he would bring it to a duel against another machine: his name and
+    // his chosen slot. Tells him, over `parent`, what is missing.
+    [[nodiscard]] std::optional<PartyOffer> NetworkOffer(int player, QWidget *parent);
 
     // The controls by the names the window gives them (each control's objectName too).
     [[nodiscard]] QLineEdit *Edit1() const { return m_players[0].pathEdit; }
@@ -39,6 +48,7 @@ public:
     [[nodiscard]] QRadioButton *SlotButton(int player, int saveSlot) const;
     [[nodiscard]] QLabel *SlotName(int player, int saveSlot) const;
     QPushButton *Button3 = nullptr;
+    QPushButton *Button4 = nullptr;
 
 protected:
     void CreateForFirstShowing() override;
@@ -75,4 +85,5 @@ private:
     Campaign &m_campaign;
     std::array<PlayerColumn, 2> m_players;
     bool LoadFailed = false;
+    std::unique_ptr<TNetDuelForm> m_network; // made when first asked for
 };

@@ -2,20 +2,26 @@
 
 #include "Campaign.h"
 #include "ClickLabel.h"
+#include "DuelLockstep.h"
 #include "HPlines.h"
 #include "ItemComboBox.h"
 #include "MessagePanel.h"
+#include "NetDuel.h"
 #include "SlotPictureRow.h"
 #include "SpinButton.h"
+#include "Win1252Validator.h"
 
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
+#include <QScopedValueRollback>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+constexpr QStringView Caption = u"Rilmavos - Kaksintaistelu";
 constexpr int FirstPictureLeft = 48;
 // The action icons stand under the acting fighter: 8 left of his picture, in his row.
 constexpr int FirstPanelLeft = 40;
@@ -35,7 +41,7 @@ constexpr int PlayerNameWidth = AttackBoxLeft - 2 * PlayerNameLeft;
 } // namespace
 
 TForm12::TForm12(Campaign &campaign)
-    : TFightForm(campaign, u"Rilmavos - Kaksintaistelu"_s, {792, 573})
+    : TFightForm(campaign, Caption.toString(), {792, 573})
     , m_duel(*this)
 {
     setObjectName(u"Form12"_s);
@@ -68,7 +74,7 @@ void TForm12::CreateRows()
         Image[number]->hide();
         const int rowOffset = InTopRow(number) ? 0 : SlotCount;
         connect(Image[number], &TClickLabel::clicked, this,
-                [this, rowOffset](int tag) { Forward([&] { m_duel.ImageClick(tag + rowOffset); }); });
+                [this, rowOffset](int tag) { Forward([&] { Input({DuelInput::Picture, tag + rowOffset, {}}); }); });
         HPline[number] = new THPline(this);
         HPline[number]->setObjectName(u"HPline%1"_s.arg(number));
         HPline[number]->setGeometry(
@@ -82,6 +88,9 @@ TItemComboBox *TForm12::MakeBox(QPoint place, const ChoiceBox &box, std::functio
 {
     // Unlike the battle's, the duel's boxes carry no hint: only its icons do.
     TItemComboBox *combo = MakeChoiceBox(place, {}, std::move(changed), BoxHeight);
+    // What a box holds may cross to another machine as a save file's text would.
+    combo->lineEdit()->setValidator(new Win1252Validator(combo));
+    combo->lineEdit()->setMaxLength(int(MaxBoxTextLength));
     combo->hide();
     m_boxes.emplace_back(combo, &box);
     return combo;
@@ -93,7 +102,12 @@ void TForm12::CreateChoiceBoxes()
         const int player = Duel::PlayerOf(number);
         HyokkaysBox[number] = MakeBox({AttackBoxLeft, BoxTop[player]},
                                       m_duel.View().Side(player).HyokkaysBox[SlotOfNumber(number)],
-                                      [this, number](const QString &text) { m_duel.HyokkaysBoxChange(number, text); });
+                                      [this, number](const QString &text) {
+                                          // Against another machine the text waits in the box
+                                          // for the click that uses it.
+                                          if (!m_net)
+                                              m_duel.HyokkaysBoxChange(number, text);
+                                      });
         HyokkaysBox[number]->setObjectName(u"HyokkaysBox%1"_s.arg(number));
     }
     int number = 0;
@@ -101,14 +115,17 @@ void TForm12::CreateChoiceBoxes()
         for (int slot : CasterSlots) {
             const int caster = NumberOf(player, slot);
             TaikaBox[++number] = MakeBox({SpellBoxLeft, BoxTop[player]}, m_duel.View().Side(player).TaikaBox[slot],
-                                         [this, caster](const QString &text) { m_duel.TaikaBoxChange(caster, text); });
+                                         [this, caster](const QString &text) {
+                                             if (!m_net)
+                                                 m_duel.TaikaBoxChange(caster, text);
+                                         });
             TaikaBox[number]->setObjectName(u"TaikaBox%1"_s.arg(number));
         }
 }
 
-TClickLabel *TForm12::MakeIcon(QPoint place, const QString &hint, ActionIcon icon, void (Duel::*click)())
+TClickLabel *TForm12::MakeIcon(QPoint place, const QString &hint, ActionIcon icon, DuelInput input)
 {
-    return TFightForm::MakeIcon(Panel2, place, hint, icon, [this, click] { (m_duel.*click)(); });
+    return TFightForm::MakeIcon(Panel2, place, hint, icon, [this, input] { Input({input, 0, {}}); });
 }
 
 void TForm12::CreateActionPanel()
@@ -116,10 +133,10 @@ void TForm12::CreateActionPanel()
     Panel2 = new QFrame(this);
     Panel2->setObjectName(u"Panel2"_s);
     Panel2->resize(81, 81);
-    MiekkaKuva = MakeIcon({0, 0}, u"Hyökkääminen"_s, ActionIcon::Miekka, &Duel::MiekkaKuvaClick);
+    MiekkaKuva = MakeIcon({0, 0}, u"Hyökkääminen"_s, ActionIcon::Miekka, DuelInput::Sword);
     MiekkaViiva = MakeUnderline(Panel2, {0, 23});
-    KilpiKuva = MakeIcon({48, 0}, u"Suojautuminen"_s, ActionIcon::Kilpi, &Duel::KilpiKuvaClick);
-    TaikaKuva = MakeIcon({48, 48}, u"Taian tekeminen"_s, ActionIcon::Pullo, &Duel::TaikaKuvaClick);
+    KilpiKuva = MakeIcon({48, 0}, u"Suojautuminen"_s, ActionIcon::Kilpi, DuelInput::Shield);
+    TaikaKuva = MakeIcon({48, 48}, u"Taian tekeminen"_s, ActionIcon::Pullo, DuelInput::Spell);
     TaikaViiva = MakeUnderline(Panel2, {48, 71});
     MiekkaRing = MakeChoiceRing(MiekkaKuva);
     TaikaRing = MakeChoiceRing(TaikaKuva);
@@ -144,25 +161,151 @@ void TForm12::CreateMessagePanel()
         line->resize(MessageLineWidth, line->height());
     SpinButton1 = new TSpinButton(Panel1);
     SpinButton1->setGeometry(744, 8, 20, 41);
-    connect(SpinButton1, &TSpinButton::UpClick, this, [this] { Forward([this] { m_duel.SpinButton1UpClick(); }); });
-    connect(SpinButton1, &TSpinButton::DownClick, this, [this] { Forward([this] { m_duel.SpinButton1DownClick(); }); });
+    // The history scrolls at each machine alone; a text typed meanwhile must not be lost.
+    connect(SpinButton1, &TSpinButton::UpClick, this, [this] {
+        Forward([this] {
+            SendBoxTexts();
+            m_duel.SpinButton1UpClick();
+        });
+    });
+    connect(SpinButton1, &TSpinButton::DownClick, this, [this] {
+        Forward([this] {
+            SendBoxTexts();
+            m_duel.SpinButton1DownClick();
+        });
+    });
 }
 
 void TForm12::ShowDuel(const DuelSide &first, const DuelSide &second)
 {
+    m_net = nullptr;
     m_sides = {first, second};
     ShowModal();
+}
+
+std::unique_ptr<NetDuel> TForm12::NetworkDuel(PartyOffer own)
+{
+    // From here the engine's messages are the network duel's, even before the window shows:
+    // a duel may end as it starts.
+    auto duel = std::make_unique<NetDuel>(m_duel, std::move(own));
+    m_net = duel.get();
+    return duel;
+}
+
+void TForm12::ShowNetworkDuel(NetDuel &duel)
+{
+    m_net = &duel;
+    const auto news = [this] {
+        if (Panel1)
+            ShowFight();
+        // Not inside the session's own signal: a message box waits for the player.
+        QMetaObject::invokeMethod(this, &TForm12::ShowNetworkNews, Qt::QueuedConnection);
+    };
+    connect(&duel, &NetDuel::RemoteActed, this, news);
+    connect(&duel, &NetDuel::Ended, this, news);
+    ShowModal();
+    disconnect(&duel, nullptr, this, nullptr);
+    m_net = nullptr;
+    ShowTurn();
 }
 
 void TForm12::FormActivate()
 {
     m_campaign.Music().StopIfPlaying();
     m_campaign.PlayIfMusicOn(m_campaign.settings().DuelTrack);
+    if (m_net) {
+        // Both machines started the duel when they met; it may have gone on since.
+        ShowFight();
+        QMetaObject::invokeMethod(this, &TForm12::ShowNetworkNews, Qt::QueuedConnection);
+        return;
+    }
     Forward([this] { m_duel.Start(m_sides[0], m_sides[1]); });
+}
+
+void TForm12::FormClose()
+{
+    // A window closed while the duel runs ends it on the other machine too.
+    if (m_net && !m_net->HasEnded())
+        m_net->Leave();
+    TFightForm::FormClose();
+}
+
+void TForm12::ShowMessage(const QString &text)
+{
+    if (m_net)
+        m_net->EngineMessage(text, m_duel.View().DuelOver);
+    else
+        TFightForm::ShowMessage(text);
+}
+
+void TForm12::RequestClose()
+{
+    // Against another machine the window closes once both machines have seen the end.
+    if (!m_net)
+        TFightForm::RequestClose();
+}
+
+void TForm12::Input(const DuelAction &action)
+{
+    if (!m_net) {
+        ApplyDuelAction(m_duel, action);
+        return;
+    }
+    if (m_net->MayAct()) {
+        SendBoxTexts();
+        m_net->Act(action);
+    } else if (action.input == DuelInput::Picture) {
+        // On the other's turn a click only shows the fighter's values, at this machine alone.
+        m_duel.OminaisuudetClick(action.number);
+    }
+    ShowNetworkNews();
+}
+
+void TForm12::SendBoxTexts()
+{
+    if (!m_net || !m_net->MayAct())
+        return;
+    const DuelState &duel = m_duel.View();
+    const int slot = SlotOfNumber(duel.CurrentFighter);
+    for (const auto &[combo, box] : m_boxes) {
+        const bool attacks = box == &m_duel.NytHyokkaysBox();
+        const bool spells = duel.spellIconShown && box == &m_duel.NytTaikaBox();
+        if ((attacks || spells) && combo->Text() != box->Text)
+            m_net->Act({attacks ? DuelInput::AttackText : DuelInput::SpellText, slot, combo->Text()});
+    }
+}
+
+void TForm12::ShowNetworkNews()
+{
+    // One showing at a time: what comes while a box is open is shown after it.
+    if (m_showingNews || !m_net || !IsShowing())
+        return;
+    const QScopedValueRollback showing(m_showingNews, true);
+    for (QStringList due; m_net && !(due = m_net->TakeMessages()).isEmpty();)
+        for (const QString &text : due)
+            TFightForm::ShowMessage(text);
+    if (!m_net || !m_net->HasEnded())
+        return;
+    if (const QString why = m_net->EndMessage(); !why.isEmpty())
+        TFightForm::ShowMessage(why);
+    Close();
+}
+
+void TForm12::ShowTurn()
+{
+    const DuelState &duel = m_duel.View();
+    if (!m_net || duel.DuelOver || m_net->HasEnded()) {
+        setWindowTitle(Caption.toString());
+        return;
+    }
+    const QString turn = m_net->MayAct() ? tr("Sinun vuorosi")
+                                         : tr("Vuorossa: %1").arg(duel.Side(Duel::PlayerOf(duel.CurrentFighter)).Name);
+    setWindowTitle(Caption.toString() + u" - "_s + turn);
 }
 
 void TForm12::ShowFight()
 {
+    ShowTurn();
     ShowFighters();
     ShowPlayerNames();
     ShowActionPanel();
@@ -225,6 +368,11 @@ void TForm12::ShowChoiceBoxes()
     const ChoiceBox *spells = m_duel.View().spellIconShown ? &m_duel.NytTaikaBox() : nullptr;
     for (const auto &[combo, box] : m_boxes) {
         ShowChoiceBox(*combo, *box);
-        combo->setVisible(box == attacks || box == spells);
+        const bool shown = box == attacks || box == spells;
+        combo->setVisible(shown);
+        // Against another machine a player chooses only on his own turns. A box is told so
+        // only while it shows: every change repaints and restyles it.
+        if (shown)
+            combo->setEnabled(!m_net || m_net->MayAct());
     }
 }

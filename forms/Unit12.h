@@ -1,13 +1,17 @@
 #pragma once
 
 #include "Duel.h"
+#include "DuelProtocol.h"
 #include "FightForm.h"
 
 #include <QImage>
+#include <QPointer>
 
 #include <array>
+#include <memory>
 
 class Campaign;
+class NetDuel;
 class QFrame;
 class QLabel;
 class THPline;
@@ -27,6 +31,11 @@ public:
     // The set-up's way into a duel: the window shown with these two sides, whose duel
     // starts as it opens.
     void ShowDuel(const DuelSide &first, const DuelSide &second);
+    // A duel against another machine over this window's engine, offering the player's party:
+    // made before he hosts or joins, and shown once both machines hold the duel. Each player
+    // acts at his own machine on his own turns; the window shows what the other does.
+    [[nodiscard]] std::unique_ptr<NetDuel> NetworkDuel(PartyOffer own);
+    void ShowNetworkDuel(NetDuel &duel);
     [[nodiscard]] const Duel &Engine() const { return m_duel; }
     void ShowFight() override;
 
@@ -52,13 +61,16 @@ public:
 protected:
     void CreateForFirstShowing() override;
     void FormActivate() override;
+    void FormClose() override;
+    void ShowMessage(const QString &text) override;
+    void RequestClose() override;
 
 private:
     void CreateRows();
     void CreateChoiceBoxes();
     TItemComboBox *MakeBox(QPoint place, const ChoiceBox &box, std::function<void(const QString &)> changed);
     void CreateActionPanel();
-    TClickLabel *MakeIcon(QPoint place, const QString &hint, ActionIcon icon, void (Duel::*click)());
+    TClickLabel *MakeIcon(QPoint place, const QString &hint, ActionIcon icon, DuelInput input);
     void CreateMessagePanel();
     void CreatePlayerNames();
     void ShowFighters();
@@ -67,8 +79,17 @@ private:
     void ShowPlayerNames();
     void ShowActionPanel();
     void ShowChoiceBoxes();
+    // A player's click, at this machine or from his own.
+    void Input(const DuelAction &action);
+    // What the player typed into his boxes goes to the other machine before the click that uses it.
+    void SendBoxTexts();
+    void ShowTurn();
+    // The messages due of a duel against another machine, and its end.
+    void ShowNetworkNews();
 
     Duel m_duel;
+    QPointer<NetDuel> m_net; // while a duel against another machine is met or shown
+    bool m_showingNews = false;
     std::array<DuelSide, 2> m_sides; // the players' sides for the duel the next showing starts
     // Each box with the list it shows, in the order of the boxes' numbers.
     std::vector<std::pair<TItemComboBox *, const ChoiceBox *>> m_boxes;

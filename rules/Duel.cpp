@@ -300,9 +300,16 @@ void Duel::SpinButton1UpClick()
     ShowHistoryAt(std::max(historyPosition - 1, 1));
 }
 
+bool Duel::IsClickable(int number) const
+{
+    // Nobody absent from the start has a picture to click, and nothing reacts once it is over.
+    return ActsNow() && number >= 1 && number <= FighterNumbers && pictureShown[number];
+}
+
 void Duel::OminaisuudetClick(int number)
 {
-    ShowProperties(number);
+    if (IsClickable(number))
+        ShowProperties(number);
 }
 
 void Duel::ShowProperties(int number)
@@ -336,8 +343,7 @@ void Duel::TaikaKuvaClick()
 
 void Duel::ImageClick(int number)
 {
-    // Nobody absent from the start has a picture to click.
-    if (!ActsNow() || number < 1 || number > FighterNumbers || !pictureShown[number])
+    if (!IsClickable(number))
         return;
     switch (RoleOf(number)) {
     case PictureRole::Properties:

@@ -121,6 +121,9 @@ public:
     void ImageClick(int number); // by the role the mode gives the picture
     void SpinButton1UpClick();
     void SpinButton1DownClick();
+    // A fighter's property line, whatever role his picture has: what a player who watches the
+    // other's turn may look at. It adds to the history only.
+    void OminaisuudetClick(int number);
     // The text chosen or typed in fighter `number`'s attack box, or in a caster's spell box.
     void HyokkaysBoxChange(int number, const QString &text);
     void TaikaBoxChange(int number, const QString &text);
@@ -152,12 +155,12 @@ private:
     void CheckDuelEnd();
     [[nodiscard]] bool AllFallen(int player) const;
     [[nodiscard]] bool ActsNow() const { return !DuelOver; }
+    [[nodiscard]] bool IsClickable(int number) const;
 
     // Messages
     void AddLine(const QString &line);
     void ShowLatestMessages();
     void ShowHistoryAt(int position);
-    void OminaisuudetClick(int number);
     void ShowProperties(int number);
 
     // Actions

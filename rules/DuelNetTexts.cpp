@@ -73,6 +73,8 @@ constexpr std::array<const char *, 4> OfferMessages{
 
 constexpr const char *PortInUse = QT_TRANSLATE_NOOP("DuelNet", "Porttia %1 ei voitu avata: se on jo käytössä.");
 constexpr const char *PortRefused = QT_TRANSLATE_NOOP("DuelNet", "Porttia %1 ei voitu avata.");
+constexpr const char *NoNetwork =
+    QT_TRANSLATE_NOOP("DuelNet", "Kaksintaistelu verkossa ei ole käytettävissä: pelin verkko-osa puuttuu asennuksesta.");
 
 QString Translated(const char *text)
 {
@@ -92,7 +94,12 @@ QString OfferFaultMessage(OfferFault fault)
     return Translated(OfferMessages.at(std::size_t(fault)));
 }
 
-QString ListenFailedMessage(QAbstractSocket::SocketError error, quint16 port)
+QString ListenFailedMessage(bool portInUse, quint16 port)
 {
-    return Translated(error == QAbstractSocket::AddressInUseError ? PortInUse : PortRefused).arg(port);
+    return Translated(portInUse ? PortInUse : PortRefused).arg(port);
+}
+
+QString NoNetworkMessage()
+{
+    return Translated(NoNetwork);
 }

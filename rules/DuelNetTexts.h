@@ -3,7 +3,6 @@
 #include "DuelProtocol.h"
 #include "NetFrames.h"
 
-#include <QAbstractSocket>
 #include <QString>
 
 // What a player reads about a duel between two machines: every text in one place, each
@@ -14,5 +13,7 @@
 [[nodiscard]] QString LinkEndMessage(LinkEnd reason, bool byPeer);
 // Why the player's party cannot be offered.
 [[nodiscard]] QString OfferFaultMessage(OfferFault fault);
-// Why the host cannot wait on the port.
-[[nodiscard]] QString ListenFailedMessage(QAbstractSocket::SocketError error, quint16 port);
+// Why the host cannot wait on the port: another program holds it, or it cannot be had.
+[[nodiscard]] QString ListenFailedMessage(bool portInUse, quint16 port);
+// Why there is no duel across the network at all: the game's network module is missing.
+[[nodiscard]] QString NoNetworkMessage();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DuelNetwork.h"
 #include "DuelProtocol.h"
 #include "NetFrames.h"
 
@@ -10,22 +11,6 @@
 #include <functional>
 
 class FramedLink;
-
-// What a duel between two machines asks of the duel it carries. The duel window's engine
-// fills it; the session knows whose turn it is only through it.
-class LockstepDuel
-{
-public:
-    virtual ~LockstepDuel() = default;
-    // Both parties as the host sent them, their saves already read and found in use.
-    virtual void Start(const DuelStart &start) = 0;
-    // 1 or 2; 0 once the duel is over.
-    [[nodiscard]] virtual int PlayerToAct() const = 0;
-    // The acting player's input, which IsWindowAction has passed.
-    virtual void Apply(const DuelAction &action) = 0;
-    // StateDigest of the duel as it stands.
-    [[nodiscard]] virtual QByteArray Digest() const = 0;
-};
 
 // One duel between two machines, over a link whose handshake is done. Both machines run the
 // same duel on the same inputs: the host draws the seed and sends it with both parties, and

@@ -1,12 +1,8 @@
 #include "SaveGame.h"
 
 #include <QStringBuilder>
-#include <QVarLengthArray>
 
 #include <algorithm>
-#include <array>
-#include <charconv>
-#include <limits>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -20,27 +16,11 @@ constexpr auto DefaultTyyppi = MakeSlotTable<QStringView>(
 constexpr auto DefaultNimi = MakeSlotTable<QStringView>(
     {u"Soturi", u"Soturi", u"Sankari", u"Velho", u"Jousimies", u"", u""});
 
-// A key name and its number ("Henki3", "Line12"), built on the stack: a save makes some three
-// hundred of them, and a string on the heap for each cost more than writing the keys.
-class NumberedKey
+// A key name and its number: "Henki3", "Line12".
+QString Numbered(QStringView name, int number)
 {
-public:
-    NumberedKey(QStringView name, int number)
-    {
-        std::array<char, std::numeric_limits<int>::digits10 + 2> digits;
-        const char *end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
-        m_units.append(name.utf16(), name.size());
-        for (const char *digit = digits.data(); digit != end; ++digit)
-            m_units.append(char16_t(*digit));
-    }
-    operator QStringView() const
-    {
-        return QStringView(m_units.constData(), m_units.size());
-    }
-
-private:
-    QVarLengthArray<char16_t, 32> m_units;
-};
+    return name % QString::number(number);
+}
 
 QString ListSection(QStringView section, int k)
 {
@@ -48,14 +28,14 @@ QString ListSection(QStringView section, int k)
 }
 
 // The casters' remembered spell and action kind: "ViimeksiTaika4", "ViimeksiH4" and so on.
-NumberedKey RememberedSpellKey(int casterSlot)
+QString RememberedSpellKey(int casterSlot)
 {
-    return NumberedKey(u"ViimeksiTaika", casterSlot);
+    return Numbered(u"ViimeksiTaika", casterSlot);
 }
 
-NumberedKey WeaponLastKey(int casterSlot)
+QString WeaponLastKey(int casterSlot)
 {
-    return NumberedKey(u"ViimeksiH", casterSlot);
+    return Numbered(u"ViimeksiH", casterSlot);
 }
 
 // A longer list could not be loaded back whole, so it is stored cut to what a load takes.
@@ -65,24 +45,24 @@ int StoredCount(const QStringList &list)
 }
 
 // Only the archers' slots 5 and 6 keep their shooting skill, as "Ampuminen1" and "Ampuminen2".
-std::optional<NumberedKey> ShootingKey(int slot)
+std::optional<QString> ShootingKey(int slot)
 {
     if (SlotRoles[slot].shootingSlot)
-        return NumberedKey(u"Ampuminen", slot - 4);
+        return Numbered(u"Ampuminen", slot - 4);
     return std::nullopt;
 }
 
 void SaveFighter(IniDocument &file, QStringView section, const GameState &state, int slot)
 {
     const TGameCharacter &hero = state.Heroes[slot];
-    file.writeInteger(section, NumberedKey(u"Henki", slot), hero.Henki);
-    file.writeInteger(section, NumberedKey(u"MaxHenki", slot), hero.MaxHenki);
-    file.writeInteger(section, NumberedKey(u"Kokemus", slot), hero.Kokemus);
-    file.writeInteger(section, NumberedKey(u"Voima", slot), hero.Voima);
-    file.writeInteger(section, NumberedKey(u"Leveli", slot), hero.Leveli);
-    file.writeString(section, NumberedKey(u"Tyyppi", slot), hero.Tyyppi);
-    file.writeInteger(section, NumberedKey(u"Suojaus", slot), hero.Suojaus);
-    file.writeString(section, NumberedKey(u"Viimeksi", slot), state.Viimeksi[slot]);
+    file.writeInteger(section, Numbered(u"Henki", slot), hero.Henki);
+    file.writeInteger(section, Numbered(u"MaxHenki", slot), hero.MaxHenki);
+    file.writeInteger(section, Numbered(u"Kokemus", slot), hero.Kokemus);
+    file.writeInteger(section, Numbered(u"Voima", slot), hero.Voima);
+    file.writeInteger(section, Numbered(u"Leveli", slot), hero.Leveli);
+    file.writeString(section, Numbered(u"Tyyppi", slot), hero.Tyyppi);
+    file.writeInteger(section, Numbered(u"Suojaus", slot), hero.Suojaus);
+    file.writeString(section, Numbered(u"Viimeksi", slot), state.Viimeksi[slot]);
     if (const auto key = ShootingKey(slot))
         file.writeInteger(section, *key, hero.Ampuminen);
 }
@@ -113,13 +93,13 @@ void SaveSlot(IniDocument &file, QStringView section, const GameState &state, co
     file.writeInteger(section, u"Rahat", state.Rahat);
     file.writeInteger(section, u"Taso", state.Taso);
     for (int slot = 1; slot <= SlotCount; ++slot)
-        file.writeString(section, NumberedKey(u"Nimi", slot), state.NameEdits[slot]);
+        file.writeString(section, Numbered(u"Nimi", slot), state.NameEdits[slot]);
     for (int slot : CasterSlots)
         file.writeString(section, RememberedSpellKey(slot), state.ViimeksiTaika[slot]);
     for (int slot : CasterSlots)
         file.writeBool(section, WeaponLastKey(slot), state.ViimeksiH[slot]);
     for (int k = 1; k <= ListCount; ++k)
-        file.writeInteger(section, NumberedKey(u"ComboM", k), StoredCount(GameList(state, k)));
+        file.writeInteger(section, Numbered(u"ComboM", k), StoredCount(GameList(state, k)));
 
     for (int k = 1; k <= ListCount; ++k)
         file.eraseSection(ListSection(section, k));
@@ -127,36 +107,34 @@ void SaveSlot(IniDocument &file, QStringView section, const GameState &state, co
         const QString listSection = ListSection(section, k);
         const QStringList &list = GameList(state, k);
         for (int n = 0; n < StoredCount(list); ++n)
-            file.writeString(listSection, NumberedKey(u"Line", n + 1), list[n]);
+            file.writeString(listSection, Numbered(u"Line", n + 1), list[n]);
     }
 }
 
 TGameCharacter ReadFighter(const IniDocument &file, QStringView section, int slot, qint32 defaultMaxHenki)
 {
     TGameCharacter hero;
-    hero.Henki = file.readInteger(section, NumberedKey(u"Henki", slot), 0);
-    hero.MaxHenki = file.readInteger(section, NumberedKey(u"MaxHenki", slot), defaultMaxHenki);
-    hero.Kokemus = file.readInteger(section, NumberedKey(u"Kokemus", slot), 0);
-    hero.Voima = ReadWord(file, section, NumberedKey(u"Voima", slot));
+    hero.Henki = file.readInteger(section, Numbered(u"Henki", slot), 0);
+    hero.MaxHenki = file.readInteger(section, Numbered(u"MaxHenki", slot), defaultMaxHenki);
+    hero.Kokemus = file.readInteger(section, Numbered(u"Kokemus", slot), 0);
+    hero.Voima = ReadWord(file, section, Numbered(u"Voima", slot));
     if (const auto key = ShootingKey(slot))
         hero.Ampuminen = ReadWord(file, section, *key);
-    hero.Leveli = ReadWord(file, section, NumberedKey(u"Leveli", slot));
-    hero.Suojaus = ReadWord(file, section, NumberedKey(u"Suojaus", slot));
-    hero.SetTyyppi(file.readString(section, NumberedKey(u"Tyyppi", slot), DefaultTyyppi[slot].toString()));
-    hero.Nimi = file.readString(section, NumberedKey(u"Nimi", slot), DefaultNimi[slot].toString());
+    hero.Leveli = ReadWord(file, section, Numbered(u"Leveli", slot));
+    hero.Suojaus = ReadWord(file, section, Numbered(u"Suojaus", slot));
+    hero.SetTyyppi(file.readString(section, Numbered(u"Tyyppi", slot), DefaultTyyppi[slot].toString()));
+    hero.Nimi = file.readString(section, Numbered(u"Nimi", slot), DefaultNimi[slot].toString());
     return hero;
 }
 
-// Honours the stored count only as far as the list section really reaches, so a damaged
-// count can never make us build millions of entries.
+// Only the entries the list section holds: a count or a line number in a damaged file can
+// never make us build millions of empty ones.
 QStringList ReadList(const IniDocument &file, QStringView section, int k)
 {
-    const QString listSection = ListSection(section, k);
-    const qint32 count = std::min({file.readInteger(section, NumberedKey(u"ComboM", k), 0),
-                                   file.highestNumberedKey(listSection, u"Line"), MaxListEntries});
+    const qint32 count = std::min(file.readInteger(section, Numbered(u"ComboM", k), 0), MaxListEntries);
     QStringList list;
-    for (int n = 1; n <= count; ++n)
-        list.append(file.readString(listSection, NumberedKey(u"Line", n), QString()));
+    for (NumberedValue &entry : file.numberedValues(ListSection(section, k), u"Line", count))
+        list.append(std::move(entry.value));
     return list;
 }
 
@@ -185,7 +163,7 @@ void LoadSlot(const IniDocument &file, QStringView section, GameState &state)
         state.NameEdits[slot] = hero.Nimi.left(HeroNameLength);
         hero.Nimi = state.Heroes[slot].Nimi; // refreshed from the edits by StoreHeroNames
         state.Heroes[slot] = hero;
-        state.Viimeksi[slot] = file.readString(section, NumberedKey(u"Viimeksi", slot), QString());
+        state.Viimeksi[slot] = file.readString(section, Numbered(u"Viimeksi", slot), QString());
     }
     for (int slot : CasterSlots) {
         state.ViimeksiTaika[slot] = file.readString(section, RememberedSpellKey(slot), QString());
@@ -220,25 +198,25 @@ void CopySlot(const IniDocument &from, QStringView section, IniDocument &to, QSt
     copy(u"TNimi");
     for (int slot = 1; slot <= SlotCount; ++slot) {
         for (QStringView name : {u"Henki", u"MaxHenki", u"Kokemus", u"Voima", u"Leveli", u"Tyyppi", u"Suojaus", u"Viimeksi"})
-            copy(NumberedKey(name, slot));
+            copy(Numbered(name, slot));
         if (const auto key = ShootingKey(slot))
             copy(*key);
     }
     copy(u"Rahat");
     copy(u"Taso");
     for (int slot = 1; slot <= SlotCount; ++slot)
-        copy(NumberedKey(u"Nimi", slot));
+        copy(Numbered(u"Nimi", slot));
     for (int slot : CasterSlots)
         copy(RememberedSpellKey(slot));
     for (int slot : CasterSlots)
         copy(WeaponLastKey(slot));
-    // A list as it loads: its count is what ReadList reads, and a hole reads as an empty entry.
+    // A list as it loads: the entries ReadList reads, numbered anew from 1 and counted.
     for (int k = 1; k <= ListCount; ++k) {
         const QStringList list = ReadList(from, section, k);
-        to.writeInteger(as, NumberedKey(u"ComboM", k), int(list.size()));
+        to.writeInteger(as, Numbered(u"ComboM", k), int(list.size()));
         const QString listSection = ListSection(as, k);
         for (int n = 0; n < list.size(); ++n)
-            to.writeString(listSection, NumberedKey(u"Line", n + 1), list[n]);
+            to.writeString(listSection, Numbered(u"Line", n + 1), list[n]);
     }
 }
 

@@ -27,7 +27,8 @@ void LoadSlot(const IniDocument &file, QStringView section, GameState &state);
 // file holds them, nothing mended. The fighter's Nimi is the slot's "Nimi" key.
 [[nodiscard]] TGameCharacter ReadFighter(const IniDocument &file, QStringView section, int slot,
                                          qint32 defaultMaxHenki = 0);
-// List k (1..ListCount) of the slot, bounded by what the file really holds.
+// List k (1..ListCount) of the slot: the entries its section holds, numbered from 1 up to the
+// slot's count, in the order of their numbers. A number the section lacks is no entry.
 [[nodiscard]] QStringList ReadList(const IniDocument &file, QStringView section, int k);
 // Whether the caster of the slot last ended a turn with the weapon; true when absent.
 [[nodiscard]] bool ReadWeaponLast(const IniDocument &file, QStringView section, int casterSlot);

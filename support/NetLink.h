@@ -2,6 +2,7 @@
 
 #include "NetFrames.h"
 #include "NetHandshake.h"
+#include "NetLinkTimings.h"
 
 #include <QAbstractSocket>
 #include <QHostAddress>
@@ -14,19 +15,6 @@
 
 class QTcpServer;
 class QTcpSocket;
-
-// The port a host waits on unless the player names another: registered to no common service
-// and below the range Linux hands out for outgoing connections (32768 and up).
-inline constexpr quint16 DefaultDuelPort = 28470;
-
-// How long a link waits. The game keeps the defaults; tests give milliseconds.
-struct LinkTimings
-{
-    std::chrono::milliseconds handshake{10'000}; // from the connection to the proven code
-    std::chrono::milliseconds reply{10'000};     // for each answer that is due
-    std::chrono::milliseconds heartbeat{2'000};  // a ping goes this often, whatever else does
-    std::chrono::milliseconds silence{10'000};   // nothing heard this long: the peer is gone
-};
 
 // Frames both ways over one TCP connection, with a heartbeat, a silence limit and a time
 // limit for a due answer. Whatever the peer sends is checked by the frame decoder before it

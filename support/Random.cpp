@@ -2,6 +2,8 @@
 
 #include <QDateTime>
 
+#include <utility>
+
 int LinearCongruentialRandom::Random(int n)
 {
     m_state = m_state * 134775813u + 1u; // unsigned: wraps modulo 2^32 by definition
@@ -32,7 +34,7 @@ RandomSource &GameRandom()
     return g_source ? *g_source : Generator();
 }
 
-void SetRandomSource(RandomSource *source)
+RandomSource *SetRandomSource(RandomSource *source)
 {
-    g_source = source;
+    return std::exchange(g_source, source);
 }

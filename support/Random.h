@@ -25,16 +25,22 @@ private:
     quint32 m_state;
 };
 
-// The source the game draws from; SetRandomSource(nullptr) restores the generator.
+// The source the game draws from; SetRandomSource(nullptr) restores the generator. Gives the
+// source that was in place before.
 [[nodiscard]] RandomSource &GameRandom();
-void SetRandomSource(RandomSource *source);
+RandomSource *SetRandomSource(RandomSource *source);
 
-// Puts a source in place for its own lifetime, as tests do with scripted draws.
+// Puts a source in place for its own lifetime, as tests do with scripted draws, and then puts
+// back whatever was in place before it: a duel between two machines draws from its own source
+// only while it acts, whoever else has put one in place.
 class ScopedRandomSource
 {
 public:
-    explicit ScopedRandomSource(RandomSource &source) { SetRandomSource(&source); }
-    ~ScopedRandomSource() { SetRandomSource(nullptr); }
+    explicit ScopedRandomSource(RandomSource &source) : m_previous(SetRandomSource(&source)) {}
+    ~ScopedRandomSource() { SetRandomSource(m_previous); }
     ScopedRandomSource(const ScopedRandomSource &) = delete;
     ScopedRandomSource &operator=(const ScopedRandomSource &) = delete;
+
+private:
+    RandomSource *m_previous;
 };

@@ -68,25 +68,15 @@ QString FromWin1252(QByteArrayView bytes)
 
 QByteArray ToWin1252(QStringView text)
 {
-    QByteArray bytes;
-    AppendWin1252(bytes, text);
-    return bytes;
-}
-
-void AppendWin1252(QByteArray &bytes, QStringView text)
-{
-    const qsizetype start = bytes.size();
-    bytes.resize(start + text.size());
-    char *out = bytes.data() + start;
-    if (IsLatin1Alike(text)) {
-        for (const char16_t u : Units(text))
-            *out++ = char(u);
-        return;
-    }
+    if (IsLatin1Alike(text))
+        return text.toLatin1();
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char *out = bytes.data();
     for (const QChar c : text) {
         const int byte = ByteOf(c.unicode());
         *out++ = byte < 0 ? SubstituteByte : char(byte);
     }
+    return bytes;
 }
 
 bool IsWin1252Representable(QChar c)

@@ -8,8 +8,6 @@
 [[nodiscard]] QString FromWin1252(QByteArrayView bytes);
 // A character the code page cannot hold becomes the substitute byte 0x1A.
 [[nodiscard]] QByteArray ToWin1252(QStringView text);
-// The same, onto the end of `bytes`: a file is encoded line by line without a copy of it all.
-void AppendWin1252(QByteArray &bytes, QStringView text);
 [[nodiscard]] bool IsWin1252Representable(QChar c);
 // Text as a player may type it where it ends up in a Windows-1252 file: every character
 // printable and held by the code page.

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 // Points the settings and drive folders, and the system's data folders, at temporary folders
 // of this test program, whatever the environment says, so that no test reads or writes the
 // player's own files or reads what a package installed on this machine.
@@ -77,3 +79,20 @@ private:
     QByteArray m_oldHome;
     QByteArray m_oldDirs;
 };
+
+// Something that is there but is no regular file, where a file is looked for: a pipe without
+// a writer ("pipe") or a folder ("folder"). False when it could not be made.
+[[nodiscard]] inline bool MakeNoRegularFile(const QString &path, QStringView kind)
+{
+    if (kind == u"folder")
+        return QDir().mkpath(path);
+    return kind == u"pipe" && ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+}
+
+// The rows of a table over both: a column "kind" for MakeNoRegularFile.
+inline void AddNoRegularFileRows()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("pipe without a writer") << QStringLiteral("pipe");
+    QTest::newRow("folder") << QStringLiteral("folder");
+}

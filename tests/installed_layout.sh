@@ -23,6 +23,11 @@ expect_file() {
 [[ ! -e $prefix/games ]] || fail "a games folder outside the system's prefix"
 # The program loads its music player from this path, taken from its own folder.
 [[ -f $prefix/$bindir/$module_from_program ]] || fail "no media module at $bindir/$module_from_program"
+# The network duel's module beside it; only the module maps Qt Network, never the program at start.
+[[ -f $prefix/$bindir/${module_from_program%/*}/rilmavos_netduel.so ]] || fail "no network module beside the media module"
+if readelf -d "$prefix/$bindir/rilmavos" | grep -q 'NEEDED.*libQt6Network'; then
+    fail "the program itself links Qt Network"
+fi
 
 entry=$datadir/applications/$app_id.desktop
 expect_file "$entry"

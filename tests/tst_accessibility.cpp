@@ -245,7 +245,8 @@ void TestAccessibility::tabGoesThroughEveryWindowInReadingOrder_data()
                                  << QStringList{u"edit: Tallennuspolku1:"_s, u"button: Selaa"_s,
                                                 u"edit: Tallennuspolku2:"_s, u"button: Selaa"_s,
                                                 u"radio: 1: (Tyhjä)"_s, u"radio: 1: (Tyhjä)"_s, u"edit: Nimesi:"_s,
-                                                u"edit: Nimesi:"_s, u"button: Lataa..."_s};
+                                                u"edit: Nimesi:"_s, u"button: Lataa..."_s,
+                                                u"button: Verkko..."_s};
 }
 
 void TestAccessibility::tabGoesThroughEveryWindowInReadingOrder()

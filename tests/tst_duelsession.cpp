@@ -613,7 +613,7 @@ void TestDuelSession::everyEndHasItsText()
     QVERIFY(LinkEndMessage(LinkEnd::Finished, true).isEmpty());
     QCOMPARE(LinkEndMessage(LinkEnd::ConnectionLost, false), u"Yhteys katkesi."_s);
     QCOMPARE(OfferFaultMessage(OfferFault::SlotNotInUse), u"Tallennusta ei löydy!"_s);
-    QCOMPARE(ListenFailedMessage(QAbstractSocket::AddressInUseError, 28470),
+    QCOMPARE(ListenFailedMessage(true, 28470),
              u"Porttia 28470 ei voitu avata: se on jo käytössä."_s);
 }
 

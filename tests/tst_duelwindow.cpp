@@ -95,6 +95,8 @@ private Q_SLOTS:
     void setUpListsTheSlotsOfBothFiles();
     void loadChecks_data();
     void loadChecks();
+    void pipeOrFolderReadsAsMissing_data();
+    void pipeOrFolderReadsAsMissing();
     void duelPlaysToItsWinnerAndTheTownTrack();
     void actionIconsStandUnderTheActingFighter();
     void closeBoxEndsTheDuelTheSameWay();
@@ -237,6 +239,25 @@ void TestDuelWindow::loadChecks()
     QCOMPARE(m_fixture->game.host.messages, messages);
     QCOMPARE(m_fixture->game.host.shownForms.contains(u"Form12"_s), opens);
     QCOMPARE(identical, opens);
+}
+
+void TestDuelWindow::pipeOrFolderReadsAsMissing_data()
+{
+    AddNoRegularFileRows();
+}
+
+// Listed and checked without waiting for a writer, as a file that is not there.
+void TestDuelWindow::pipeOrFolderReadsAsMissing()
+{
+    QFETCH(QString, kind);
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(u"Rilmavos.rmv"_s);
+    QVERIFY(MakeNoRegularFile(path, kind));
+    campaign().EditSettings([&](Settings &settings) { settings.DuelPath1 = path; });
+    QStringList listed;
+    SetUp([&] { listed = SlotNames(1); });
+    QCOMPARE(listed, Repeated(EmptySlotName.toString(), SaveSlotCount));
+    QCOMPARE(m_fixture->game.host.messages, QStringList{u"Ensimmäistä tallennusta ei löydä, tarkista latauspolku!"_s});
 }
 
 void TestDuelWindow::duelPlaysToItsWinnerAndTheTownTrack()

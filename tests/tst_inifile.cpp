@@ -65,8 +65,9 @@ private slots:
     void booleans_data();
     void booleans();
     void longValuesAreCut();
-    void highestNumberedKey_data();
-    void highestNumberedKey();
+    void numberedValues_data();
+    void numberedValues();
+    void missingFileIsEmpty_data();
     void missingFileIsEmpty();
     void unreadableFileIsReported();
     void failedSaveLeavesOldFile();
@@ -103,6 +104,9 @@ void TestIniFile::unknownLinesSurviveUnchanged()
     utf8.parse(lf);
     QCOMPARE(utf8.serialize(), lf);
     QCOMPARE(utf8.readString(u"asetukset", u"NIMI", QString()), u"Käyrä"_s);
+    // Written around, such a line still goes back as it came.
+    utf8.writeString(u"Asetukset", u"uusi", u"ö"_s);
+    QCOMPARE(utf8.serialize(), "[Asetukset]\nnimi=K\xc3\xa4yr\xc3\xa4\nuusi=\xc3\xb6\n; kept, even what is no UTF-8: \xff\xc3\n");
 }
 
 void TestIniFile::reading_data()
@@ -190,6 +194,8 @@ void TestIniFile::writing_data()
     QTest::newRow("mixed endings around written lines")
         << QByteArray("top\n[A]\r\nk=1\r\n; c\r\r\n\r\n[B]\nx=1\r\nz=\x80") << QStringList{u"w|A|k|2"_s, u"w|B|y|3"_s}
         << Crlf("top\n[A]\nk=2\n; c\n\n[B]\nx=1\nz=\x80\ny=3\n");
+    QTest::newRow("a character Windows-1252 cannot hold is held as the file holds it")
+        << QByteArray() << QStringList{u"w|\u0416|k|a\u0416b"_s} << Crlf("[\x1a]\nk=a\x1a" "b\n");
     QTest::newRow("line breaks and NUL never reach the file")
         << QByteArray() << QStringList{u"w|A\r\n|k\n|x\r\n[B]\nevil=1\r"_s + QChar::Null + u"!"_s}
         << Crlf("[A]\nk=x[B]evil=1!\n");
@@ -211,10 +217,15 @@ void TestIniFile::writing()
     }
     QCOMPARE(document.serialize(), after);
 
-    // What was written reads back through a fresh parse.
+    // What was written reads back through a fresh parse, and reads as it will from the file.
     IniDocument reread;
     reread.parse(document.serialize());
     QCOMPARE(reread.serialize(), after);
+    for (const QString &step : steps) {
+        const QStringList parts = step.split(u'|');
+        if (parts[0] == u"w")
+            QCOMPARE(document.readString(parts[1], parts[2], u"<none>"_s), reread.readString(parts[1], parts[2], u"<none>"_s));
+    }
 }
 
 void TestIniFile::lineEndingsAndByteOrderMark_data()
@@ -352,34 +363,67 @@ void TestIniFile::longValuesAreCut()
     QCOMPARE(reread.readInteger(u"S", u"number", 5), 5);
 }
 
-void TestIniFile::highestNumberedKey_data()
+void TestIniFile::numberedValues_data()
 {
     QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<int>("expected");
+    QTest::addColumn<int>("maxNumber");
+    QTest::addColumn<QString>("expected"); // number=value, in the order given
 
-    QTest::newRow("none") << QByteArray("[L]\r\nother=1\r\n") << 0;
-    QTest::newRow("absent section") << QByteArray("[M]\r\nLine5=1\r\n") << 0;
-    QTest::newRow("gaps count") << QByteArray("[L]\r\nLine1=a\r\nline7=b\r\nLine3=c\r\n") << 7;
-    QTest::newRow("not plain decimal") << QByteArray("[L]\r\nLine2=a\r\nLine09=b\r\nLine-5=c\r\nLine+4=d\r\nLine3x=e\r\nLine0=f\r\n")
-                                       << 2;
-    QTest::newRow("largest 32-bit") << QByteArray("[L]\r\nLine2147483647=a\r\nLine2147483648=b\r\nLine99999999999=c\r\n")
-                                    << 2147483647;
-    QTest::newRow("only the first of duplicated sections") << QByteArray("[L]\r\nLine1=a\r\n[l]\r\nLine9=b\r\n") << 1;
+    const int any = 2147483647;
+    QTest::newRow("none") << QByteArray("[L]\r\nother=1\r\n") << any << QString();
+    QTest::newRow("absent section") << QByteArray("[M]\r\nLine5=1\r\n") << any << QString();
+    QTest::newRow("gaps are no entries, the order is by number")
+        << QByteArray("[L]\r\nLine1=a\r\nline7=b\r\nLine3=c\r\n") << any << u"1=a|3=c|7=b"_s;
+    QTest::newRow("not plain decimal")
+        << QByteArray("[L]\r\nLine2=a\r\nLine09=b\r\nLine-5=c\r\nLine+4=d\r\nLine3x=e\r\nLine0=f\r\n") << any
+        << u"2=a"_s;
+    QTest::newRow("largest 32-bit")
+        << QByteArray("[L]\r\nLine2147483647=a\r\nLine2147483648=b\r\nLine99999999999=c\r\n") << any
+        << u"2147483647=a"_s;
+    QTest::newRow("only the first of duplicated sections") << QByteArray("[L]\r\nLine1=a\r\n[l]\r\nLine9=b\r\n") << any
+                                                           << u"1=a"_s;
+    QTest::newRow("only the first of duplicated keys") << QByteArray("[L]\r\nLine1=a\r\nLINE1=b\r\n") << any << u"1=a"_s;
+    QTest::newRow("nothing beyond the highest number asked")
+        << QByteArray("[L]\r\nLine3=c\r\nLine1=a\r\nLine2=b\r\nLine65535=z\r\n") << 2 << u"1=a|2=b"_s;
+    QTest::newRow("nothing at all below 1") << QByteArray("[L]\r\nLine1=a\r\n") << 0 << QString();
+    QTest::newRow("values as a read gives them") << QByteArray("[L]\r\nLine1=  a b \t\r\nLine2=\r\n") << any
+                                                 << u"1=a b|2="_s;
 }
 
-void TestIniFile::highestNumberedKey()
+void TestIniFile::numberedValues()
 {
     QFETCH(QByteArray, file);
-    QFETCH(int, expected);
+    QFETCH(int, maxNumber);
+    QFETCH(QString, expected);
     IniDocument document;
     document.parse(file);
-    QCOMPARE(document.highestNumberedKey(u"L", u"Line"), expected);
+    QStringList found;
+    for (const NumberedValue &entry : document.numberedValues(u"L", u"Line", maxNumber))
+        found.append(QString::number(entry.number) + u'=' + entry.value);
+    QCOMPARE(found.join(u'|'), expected);
 }
 
+void TestIniFile::missingFileIsEmpty_data()
+{
+    AddNoRegularFileRows();
+    QTest::newRow("link to a pipe") << u"link"_s;
+    QTest::newRow("missing") << u"missing"_s;
+}
+
+// A pipe or a folder reads as a file that is not there, and nothing waits for a writer of the
+// pipe; but where a missing file is made by a save, a save never puts a file in their place.
 void TestIniFile::missingFileIsEmpty()
 {
+    QFETCH(QString, kind);
     QTemporaryDir dir;
     const QString path = dir.filePath(u"ei ole.rmv"_s);
+    if (kind == u"link") {
+        QVERIFY(MakeNoRegularFile(dir.filePath(u"putki"_s), u"pipe"));
+        QVERIFY(QFile::link(dir.filePath(u"putki"_s), path));
+    } else if (kind != u"missing") {
+        QVERIFY(MakeNoRegularFile(path, kind));
+    }
+    const QStringList entries = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     IniDocument document;
     document.parse("[Old]\r\nk=1\r\n");
     QString error;
@@ -387,8 +431,16 @@ void TestIniFile::missingFileIsEmpty()
     QVERIFY(error.isEmpty());
     QVERIFY(document.serialize().isEmpty());
 
-    // A save creates it; a load reads it back.
     document.writeString(u"Uusi", u"k", u"ä"_s);
+    if (kind != u"missing") {
+        QVERIFY(!document.save(path, &error));
+        QCOMPARE(error, u"Tiedostoon \"%1\" ei voitu kirjoittaa."_s.arg(path));
+        QCOMPARE(QFileInfo(path).isDir(), kind == u"folder");
+        QVERIFY(QFileInfo(path).exists() && !QFileInfo(path).isFile());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), entries);
+        return;
+    }
+    // A save creates it; a load reads it back.
     QVERIFY(document.save(path, &error));
     QCOMPARE(ReadAll(path), QByteArray("[Uusi]\r\nk=\xe4\r\n"));
     IniDocument reread;
@@ -399,8 +451,6 @@ void TestIniFile::missingFileIsEmpty()
 void TestIniFile::unreadableFileIsReported()
 {
     QTemporaryDir dir;
-    const QString folder = dir.filePath(u"kansio.rmv"_s);
-    QVERIFY(QDir().mkdir(folder));
     const QString huge = dir.filePath(u"iso.rmv"_s);
     {
         QFile file(huge);
@@ -409,7 +459,7 @@ void TestIniFile::unreadableFileIsReported()
     }
     const QString manyLines = dir.filePath(u"rivit.rmv"_s);
     QVERIFY(WriteAll(manyLines, QByteArray(IniDocument::MaxLineCount, '\n')));
-    for (const QString &path : {folder, huge, manyLines}) {
+    for (const QString &path : {huge, manyLines}) {
         IniDocument document;
         document.parse("[Old]\r\nk=1\r\n");
         QString error;

@@ -46,7 +46,8 @@ private Q_SLOTS:
     void rememberedChoices_data();
     void rememberedChoices();
     void failedSaveIsReported();
-    void unreadableSaveFileIsNeverOverwritten();
+    void pipeOrFolderAsSaveFileIsNeverReplaced_data();
+    void pipeOrFolderAsSaveFileIsNeverReplaced();
     void settingsChangeRelistsTheSlots();
     void creditsSlideInRestAndOut();
     void duelSetupOpensBeforeTheMenuCloses();
@@ -390,15 +391,30 @@ void TestMenu::failedSaveIsReported()
     QCOMPARE(ReadAll(blocked), QByteArray("x"));
 }
 
-void TestMenu::unreadableSaveFileIsNeverOverwritten()
+void TestMenu::pipeOrFolderAsSaveFileIsNeverReplaced_data()
 {
-    // A folder stands where the save file should be: it cannot be read, so nothing is written.
-    QVERIFY(QDir().mkpath(m_savePath));
+    AddNoRegularFileRows();
+}
+
+// It lists as a file that is not there, without waiting for a writer, and a save is refused
+// rather than put in its place.
+void TestMenu::pipeOrFolderAsSaveFileIsNeverReplaced()
+{
+    QFETCH(QString, kind);
+    QVERIFY(MakeNoRegularFile(m_savePath, kind));
     StartGameThroughTheMenu();
-    OpenMenu([] { Form2->Button2Click(); });
-    QVERIFY(QFileInfo(m_savePath).isDir());
+    QStringList listed;
+    OpenMenu([&] {
+        for (int n = 1; n <= SaveSlotCount; ++n)
+            listed.append(Form2->Label[n]->text());
+        m_game->host.messages.clear();
+        Form2->Button2Click();
+    });
+    QCOMPARE(listed, QStringList(SaveSlotCount, EmptySlotName.toString()));
     QVERIFY(!m_game->host.messages.isEmpty());
-    QVERIFY(m_game->host.messages.constFirst().contains(m_savePath));
+    for (const QString &message : std::as_const(m_game->host.messages))
+        QCOMPARE(message, u"Tiedostoon \"%1\" ei voitu kirjoittaa."_s.arg(m_savePath));
+    QVERIFY(QFileInfo::exists(m_savePath) && !QFileInfo(m_savePath).isFile());
 }
 
 void TestMenu::settingsChangeRelistsTheSlots()

@@ -10,6 +10,7 @@
 #include "FakePlayer.h"
 #include "Forms.h"
 #include "ItemComboBox.h"
+#include "NetDuelForm.h"
 #include "Random.h"
 #include "SaveGame.h"
 #include "SettingsStore.h"
@@ -221,6 +222,11 @@ QString WindowName(const QWidget &window)
 
 bool IsPlayable(const QWidget &control)
 {
+    // Chance plays at this machine only: hosting would wait on the network, and joining would
+    // look up whatever it typed as a host's name.
+    if (const auto *network = qobject_cast<const TNetDuelForm *>(control.window());
+        network && (&control == network->HostButton || &control == network->JoinButton))
+        return false;
     if (!control.isVisible() || !control.isEnabled())
         return false;
     if (qobject_cast<const QLineEdit *>(&control))

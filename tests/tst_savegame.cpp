@@ -1,3 +1,4 @@
+#include "Duel.h"
 #include "SaveGame.h"
 
 #include "TestFiles.h"
@@ -95,6 +96,7 @@ private slots:
     void slotTenKeepsItsOwnLists();
     void eraseTakesOnlyItsSlot();
     void listingDefaults();
+    void smallFileNamingLongListsHoldsOnlyItsEntries();
     void hostileFiles_data();
     void hostileFiles();
 };
@@ -207,8 +209,8 @@ void TestSaveGame::loadRules_data()
     row("ViimeksiH4 false", "ViimeksiH4=0", u"ViimeksiH4"_s, u"0"_s);
     row("ComboM1 of 0 ignores stale lines", "ComboM1=0\r\n[Tallennus1C1]\r\nLine1=vanha\r\nLine2=vanha", u"Tavarat"_s,
         QString());
-    row("absent Line below the highest is empty", "ComboM1=3\r\n[Tallennus1C1]\r\nLine3=c\r\nLine1=a", u"Tavarat"_s,
-        u"a||c"_s);
+    row("absent Lines are no entries", "ComboM1=3\r\n[Tallennus1C1]\r\nLine3=c\r\nLine1=a", u"Tavarat"_s,
+        u"a|c"_s);
     row("count beyond the lines present", "ComboM1=5\r\n[Tallennus1C1]\r\nLine1=a\r\nLine2=b", u"Tavarat"_s, u"a|b"_s);
     row("lines beyond the count unread", "ComboM1=1\r\n[Tallennus1C1]\r\nLine1=a\r\nLine2=b", u"Tavarat"_s, u"a"_s);
     row("empty attack list gets Normaali", "ComboM5=0", u"Hyokkaykset1"_s, u"Normaali"_s);
@@ -253,7 +255,7 @@ void TestSaveGame::rawReadersMendNothing()
     QCOMPARE(healer.Ampuminen, quint16(7));
     QVERIFY(healer.Nimi.isEmpty());
     QVERIFY(ReadList(file, section, 5).isEmpty()); // no "Normaali" put back
-    QCOMPARE(ReadList(file, section, 3), (QStringList{QString(), u"Sumu"_s}));
+    QCOMPARE(ReadList(file, section, 3), QStringList{u"Sumu"_s});
     QVERIFY(!ReadWeaponLast(file, section, 6));
     QVERIFY(ReadWeaponLast(file, section, 7));
 }
@@ -268,7 +270,7 @@ void TestSaveGame::shorterListLeavesNoStaleLines()
     SaveSlot(file, SlotSection(3), state, u"kaksi"_s);
 
     const IniDocument saved = Parsed(file.serialize());
-    QCOMPARE(saved.highestNumberedKey(u"Tallennus3C1", u"Line"), 2);
+    QCOMPARE(saved.numberedValues(u"Tallennus3C1", u"Line", MaxListEntries).size(), std::size_t(2));
     QCOMPARE(saved.readString(u"Tallennus3C1", u"Line3", u"<none>"_s), u"<none>"_s);
     QCOMPARE(saved.readInteger(u"Tallennus3", u"ComboM1", -1), 2);
     QCOMPARE(file.serialize().count("[Tallennus3]"), 1);
@@ -335,6 +337,35 @@ void TestSaveGame::listingDefaults()
     QCOMPARE(SlotSection(10), u"Tallennus10"_s);
 }
 
+// One full slot, 1.5 KB in all, whose lists of spells and attacks each say 65535 entries and
+// hold one, the last: a list is what its section holds, to the campaign and to the duel alike.
+void TestSaveGame::smallFileNamingLongListsHoldsOnlyItsEntries()
+{
+    GameState state;
+    StartNewGame(state);
+    IniDocument written;
+    SaveSlot(written, SlotSection(1), state, u"Pitk\u00e4t listat"_s);
+    for (int k = 2; k <= ListCount; ++k) {
+        written.writeInteger(SlotSection(1), u"ComboM%1"_s.arg(k), MaxListEntries);
+        written.eraseSection(u"Tallennus1C%1"_s.arg(k));
+        written.writeString(u"Tallennus1C%1"_s.arg(k), u"Line65535", u"Normaali"_s);
+    }
+    const IniDocument file = Parsed(written.serialize());
+
+    GameState loaded;
+    LoadSlot(file, SlotSection(1), loaded);
+    QVERIFY(loaded.Tavarat.isEmpty());
+    for (int k = 2; k <= ListCount; ++k)
+        QCOMPARE(GameList(loaded, k), QStringList{u"Normaali"_s});
+
+    DuelSide side;
+    QVERIFY(LoadParty(file, 1, DefaultMaxHenki[1], side));
+    for (int slot = 1; slot <= SlotCount; ++slot)
+        QCOMPARE(side.HyokkaysBox[slot].Items, QStringList{u"Normaali"_s});
+    for (int slot : CasterSlots)
+        QCOMPARE(side.TaikaBox[slot].Items, QStringList{u"Normaali"_s});
+}
+
 void TestSaveGame::hostileFiles_data()
 {
     QTest::addColumn<QByteArray>("file");
@@ -346,13 +377,20 @@ void TestSaveGame::hostileFiles_data()
     QTest::newRow("huge count, one line") << head + "ComboM1=2147483647\r\n[Tallennus1C1]\r\nLine1=a\r\n" << 1 << 7
                                           << u"n"_s;
     QTest::newRow("huge count, huge line number")
-        << head + "ComboM1=2147483647\r\n[Tallennus1C1]\r\nLine2147483647=a\r\n" << int(MaxListEntries) << 7 << u"n"_s;
+        << head + "ComboM1=2147483647\r\n[Tallennus1C1]\r\nLine2147483647=a\r\n" << 0 << 7 << u"n"_s;
+    QTest::newRow("huge count, a line at the cap")
+        << head + "ComboM1=2147483647\r\n[Tallennus1C1]\r\nLine65535=a\r\nLine65536=b\r\n" << 1 << 7 << u"n"_s;
     QTest::newRow("negative count") << head + "ComboM1=-2147483648\r\n[Tallennus1C1]\r\nLine1=a\r\n" << 0 << 7 << u"n"_s;
     QTest::newRow("hex count") << head + "ComboM1=$FFFFFFFF\r\n[Tallennus1C1]\r\nLine1=a\r\n" << 0 << 7 << u"n"_s;
     QTest::newRow("100 000-character value")
         << "[Tallennus1]\r\nOlemassa=1\r\nRahat=7\r\nTNimi=" + QByteArray(100000, 'x') + "\r\nComboM1=1\r\n[Tallennus1C1]\r\nLine1="
                + QByteArray(100000, 'y')
         << 1 << 7 << QString(IniDocument::MaxValueLength, u'x');
+
+    QByteArray longest = head + "ComboM1=65535\r\n[Tallennus1C1]\r\n";
+    for (int n = 1; n <= MaxListEntries; ++n)
+        longest += "Line" + QByteArray::number(n) + "=Parannusjuoma\r\n";
+    QTest::newRow("a list as long as a list may be") << longest << int(MaxListEntries) << 7 << u"n"_s;
 
     QByteArray manySections = head + "ComboM1=3\r\n";
     for (int i = 0; i < 5000; ++i)

@@ -14,16 +14,14 @@ close_window=$2
 artefacts=$3
 shipped_pictures=$4
 
+# shellcheck source=xvfb_common.sh
+. "$(dirname "$0")/xvfb_common.sh"
 if [[ -z ${RILMAVOS_IN_XVFB:-} ]]; then
-    RILMAVOS_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" "$@"
+    RILMAVOS_IN_XVFB=1 exec xvfb-run -a -s "$xvfb_screen" "$0" "$@"
 fi
 
-screen_width=1024
-screen_height=768
 town_size=752x453
-
-mkdir -p "$artefacts"
-rm -f "$artefacts"/*.png
+prepare_artefacts
 home=$(mktemp -d)
 # No system data folder of this machine: the pictures can only come from beside the program.
 export XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_DATA_DIRS=$home/system
@@ -42,34 +40,10 @@ finish() {
 }
 trap finish EXIT
 
-step() { echo "--- ${SECONDS}s: $*"; }
-
 shoot() { import -window root "$artefacts/$1.png"; }
 # The README's pictures show one window each.
 shoot_window() { import -window "$2" "$artefacts/$1.png"; }
 
-fail() {
-    echo "FAILED: $*" >&2
-    import -window root "$artefacts/fail.png" || true
-    exit 1
-}
-
-# Polls a check every tenth of a second, for at most the given number of seconds.
-wait_until() {
-    local seconds=$1
-    shift
-    local tries=$((seconds * 10))
-    for ((try = 0; try < tries; ++try)); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
-size_of() { xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: //p'; }
-position_of() { xdotool getwindowgeometry "$1" | sed -n 's/.*Position: \([0-9]*,[0-9]*\).*/\1/p'; }
-is_visible() { xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$1"; }
-is_gone() { ! is_visible "$1"; }
 
 # The visible windows with exactly this title and size.
 windows_named() {
@@ -81,44 +55,21 @@ windows_named() {
     return 0
 }
 
-# A window is ready for the player once it stands centred, where the game puts every window.
-centred() {
-    local size=$2 width height
-    width=${size%x*}
-    height=${size#*x}
-    [[ $(position_of "$1") == "$(((screen_width - width) / 2)),$(((screen_height - height) / 2))" ]]
-}
-
 # Waits for a new window with this title and size (one not among those listed after the size)
 # and prints its id.
-found=
 find_new_window() {
-    local title=$1 size=$2 window
+    local title=$1 size=$2 window fresh=()
     shift 2
     for window in $(windows_named "$title" "$size"); do
-        [[ " $* " == *" $window "* ]] && continue
-        centred "$window" "$size" || continue
-        found=$window
-        return 0
+        [[ " $* " == *" $window "* ]] || fresh+=("$window")
     done
-    return 1
+    first_ready "$size" "${fresh[@]}"
 }
 wait_window() {
     found=
     wait_until 60 find_new_window "$@" || fail "no window \"$1\" of $2"
     echo "$found"
 }
-
-# The game's message boxes are titled "Rilmavos" like the town and the battle, but are never
-# of their size.
-message_box() {
-    local window
-    for window in $(xdotool search --onlyvisible --name '^Rilmavos$' 2>/dev/null); do
-        [[ $(size_of "$window") != "$town_size" ]] && { echo "$window"; return 0; }
-    done
-    return 1
-}
-has_message_box() { message_box >/dev/null; }
 
 answer_box() {
     local box
