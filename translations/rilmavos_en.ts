@@ -416,6 +416,45 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Suomenkielinen fantasiaroolipeli: johda taistelijoiden joukkoa vuoropohjaisissa taisteluissa.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Näyttää tämän ohjeen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pelin kieli: fi (suomi) tai en (englanti). Ilman tätä kieli on asetuksissa valittu tai työpöydän.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kieli</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tiedosto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tallennustiedosto, jonka paikat valikko näyttää tämän pelikerran ajan. Asetuksiin tallennettu tiedosto ei muutu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[tiedosto.rmv]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peli ei puhu kieltä &quot;%1&quot;: valitse fi tai en.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anna enintään yksi tallennustiedosto.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Duel</name>
     <message>
         <source>Ohi, ei vahinkoa!</source>
@@ -564,6 +603,10 @@
         <source>Porttia %1 ei voitu avata.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Kaksintaistelu verkossa ei ole käytettävissä: pelin verkko-osa puuttuu asennuksesta.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Fight</name>
@@ -639,6 +682,29 @@
     </message>
     <message>
         <source>%1 palkattu</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IniFile</name>
+    <message>
+        <source>Tiedostoa &quot;%1&quot; ei voitu lukea.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiedostoa &quot;%1&quot; ei voitu lukea: se on yli %2 megatavun kokoinen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiedostoa &quot;%1&quot; ei voitu lukea: siinä on yli %2 riviä.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiedostoon &quot;%1&quot; ei voitu kirjoittaa: siitä tulisi liian suuri luettavaksi.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiedostoon &quot;%1&quot; ei voitu kirjoittaa.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -939,6 +1005,96 @@
     </message>
 </context>
 <context>
+    <name>TForm11</name>
+    <message>
+        <source>Ensimmäistä tallennusta ei löydä, tarkista latauspolku!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toista tallennusta ei löydä, tarkista latauspolku!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rilmavos - Kaksintaistelu - Asetukset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rilmavos Tallennus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kaikki Tiedostot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pelaaja%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lataa...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verkko...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tallennuspolku%1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selaa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nimesi:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pelaajien nimet tarvitaan kaksintaistelua varten. Olkaa hyvät ja antakaa nimenne!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toista tallennuksista ei löytynyt, tarkista ovatko määrittämäsi tallennukset olemassa!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tallennusta ei löydy!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TForm12</name>
+    <message>
+        <source>Rilmavos - Kaksintaistelu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hyökkääminen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suojautuminen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taian tekeminen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rilmavos - Kaksintaistelu - Sinun vuorosi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rilmavos - Kaksintaistelu - Vuorossa: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TForm2</name>
     <message>
         <source>Tallennusta ei löydy! Tarkista, että olet valinnut oikean tallennuspaikan!</source>
@@ -1037,6 +1193,37 @@
     </message>
     <message>
         <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <source>Hyökkääminen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suojautuminen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tavaran käyttäminen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taian tekeminen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Käytettävä tavara</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Käytettävä hyökkäys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Käytettävä taika</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1272,6 +1459,69 @@
     </message>
     <message>
         <source>En</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TNetDuelForm</name>
+    <message>
+        <source>Rilmavos - Kaksintaistelu - Verkko</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tällä koneella</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Isännöi: odota vastustajaa (pelaaja 1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liity isännän kaksintaisteluun (pelaaja 2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Osoite:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Portti:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liittymiskoodi:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aloita</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peruuta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anna portiksi numero %1–%2!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odotetaan vastustajaa…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rilmavos - Kaksintaistelu - Liittymiskoodi %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anna isännän osoite!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liittymiskoodissa on kuusi numeroa: kysy se isännältä!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yhdistetään…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
