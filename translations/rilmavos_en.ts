@@ -292,23 +292,23 @@
     </message>
     <message>
         <source>Iso parannuspullo</source>
-        <translation>Great Healing Potion</translation>
+        <translation>Large Healing Potion</translation>
     </message>
     <message>
         <source>Iso parannuspullo ostettu!</source>
-        <translation>Great Healing Potion bought!</translation>
+        <translation>Large Healing Potion bought!</translation>
     </message>
     <message>
         <source>Iso parannuspullo myyty!</source>
-        <translation>Great Healing Potion sold!</translation>
+        <translation>Large Healing Potion sold!</translation>
     </message>
     <message>
         <source>Iso parannuspullo antaa henkeä taistelun aikana. Se pystyy antamaan 20 HP:tä.</source>
-        <translation>A Great Healing Potion gives life during a battle. It can give 20 HP.</translation>
+        <translation>A Large Healing Potion gives life during a battle. It can give 20 HP.</translation>
     </message>
     <message>
         <source>Iso parannuspullo käytetty.</source>
-        <translation>Great Healing Potion used.</translation>
+        <translation>Large Healing Potion used.</translation>
     </message>
     <message>
         <source>Suojauspullo</source>
@@ -678,7 +678,7 @@
     </message>
     <message>
         <source>Suojaus: %1, Palkka: %2</source>
-        <translation>Defence: %1, Fee: %2</translation>
+        <translation>Defence: %1, Price: %2</translation>
     </message>
     <message>
         <source>%1 palkattu</source>
@@ -993,7 +993,7 @@
     </message>
     <message>
         <source>Työpöydän kieli</source>
-        <translation>The desktop&apos;s</translation>
+        <translation>The desktop&apos;s language</translation>
     </message>
     <message>
         <source>Peli puhuu valitsemaasi kieltä, kun käynnistät sen seuraavan kerran.</source>
@@ -1048,7 +1048,7 @@
     </message>
     <message>
         <source>Nimesi:</source>
-        <translation>Name:</translation>
+        <translation>Your name:</translation>
     </message>
     <message>
         <source>%1: %2</source>
