@@ -23,11 +23,13 @@ constexpr int LabelX = 8;
 constexpr int EditX = 232;
 constexpr int EditWidth = 384;
 constexpr int BrowseX = 632;
+constexpr int BrowseWidth = 112;
 constexpr int RowHeight = 28;
-// The language's choice, on the hints' row right of the check box, its box as wide as the
-// column of buttons and the edit's end above them.
-constexpr QRect LanguageLabelPlace{EditX + 120, 8, 112, RowHeight};
-constexpr QRect LanguageBoxPlace{EditX + 240, 8, 744 - EditX - 240, RowHeight};
+// The language's choice stands on the hints' row, in the room right of the check box, and
+// ends where the buttons under it end.
+constexpr int LanguageBoxX = EditX + 240;
+constexpr QRect LanguageLabelPlace{EditX + 120, 8, LanguageBoxX - EditX - 128, RowHeight};
+constexpr QRect LanguageBoxPlace{LanguageBoxX, 8, BrowseX + BrowseWidth - LanguageBoxX, RowHeight};
 
 void AddBevel(QWidget *parent, int y)
 {
@@ -62,8 +64,8 @@ TForm10::TForm10(Campaign &campaign)
     QWidget *pictureBrowse = AddBrowseButton(2, 88, Edit2, {tr("bittikartta(*.bmp)") + u"|*.bmp"_s, u"bmp"_s, {}});
     AddBevel(this, 128);
 
-    const FileDialogRequest musicDialog{tr("Aaltoääni(*.wav)") + u"|*.wav|MP3|*.mp3|"_s + tr("Kaikki tiedostot") + anyFile,
-                                        u"wav"_s, {}};
+    const FileDialogRequest musicDialog{
+        tr("Aaltoääni(*.wav)") + u"|*.wav|MP3|*.mp3|"_s + tr("Kaikki tiedostot") + anyFile, u"wav"_s, {}};
     const FileDialogRequest duelFileDialog{tr("Rilmavos Tallennus") + rmv + u'|' + tr("Kaikki Tiedostot") + anyFile,
                                            u"rmv"_s, {}};
     const QLabel *music = AddLabel(140, tr("Musiikki:"));
@@ -166,7 +168,10 @@ void TForm10::CreateForFirstShowing()
                                     return language ? LanguageName(*language) : desktop;
                                 },
                                 {}});
-    LanguageBox->SetItems({QString(), CodeOf(Language::Finnish), CodeOf(Language::English)});
+    QStringList codes{QString()};
+    for (Language language : SpokenLanguages)
+        codes.append(CodeOf(language));
+    LanguageBox->SetItems(codes);
     m_tabOrder.insert(m_tabOrder.begin() + 1, LanguageBox);
     Look::SetTabOrder(m_tabOrder);
     ShowSettings();
@@ -184,7 +189,7 @@ void TForm10::LanguageBoxChange()
 QPushButton *TForm10::AddBrowseButton(int tag, int y, QLineEdit *edit, FileDialogRequest dialog, DialogKind kind,
                               StartsAt startsAt)
 {
-    QPushButton *button = Look::MakeButton(tr("Selaa..."), {BrowseX, y, 112, RowHeight}, this);
+    QPushButton *button = Look::MakeButton(tr("Selaa..."), {BrowseX, y, BrowseWidth, RowHeight}, this);
     button->setObjectName(u"Button%1"_s.arg(tag));
     // Every row's button reads alike: a screen reader tells them apart by the row's edit.
     button->setAccessibleDescription(RowCaption(*edit));

@@ -22,7 +22,7 @@ constexpr auto Languages = std::to_array<LanguageRow>({
     {u"fi", u"suomi", QLocale::Finnish},
     {u"en", u"English", QLocale::English},
 });
-static_assert(Languages.size() == std::size_t(Language::English) + 1, "a row for every language");
+static_assert(Languages.size() == SpokenLanguages.size(), "a row for every language");
 
 // "en_GB.UTF-8@euro" names English.
 std::optional<Language> LanguageOfLocaleName(QStringView name)

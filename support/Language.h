@@ -4,11 +4,13 @@
 #include <QStringView>
 #include <QTranslator>
 
+#include <array>
 #include <optional>
 
 // The languages the game speaks. Its texts are written in Finnish, which is also the language
 // it falls back on.
 enum class Language { Finnish, English };
+inline constexpr std::array SpokenLanguages{Language::Finnish, Language::English};
 
 // By the codes the command line, the settings and the locale names use: "fi", "en".
 [[nodiscard]] std::optional<Language> LanguageOfCode(QStringView code);
