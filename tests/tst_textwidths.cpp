@@ -29,6 +29,7 @@
 #include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <functional>
 
@@ -102,6 +103,23 @@ int Room(const QWidget &control)
 class Fitting
 {
 public:
+    explicit Fitting(Language language)
+    {
+        if (language != Language::Finnish)
+            (void)m_translation.load(u":/i18n/rilmavos_"_s + CodeOf(language));
+    }
+
+    // A text the test names as the sources write it, in the player's language. One that the
+    // translation does not have (the sources changed it) would be measured in Finnish: it is
+    // told as a fault.
+    QString Text(const char *context, const char *source)
+    {
+        if (!m_translation.isEmpty() && m_translation.translate(context, source).isNull())
+            m_cut.append(u"not in the translation: %1 \"%2\""_s.arg(QString::fromLatin1(context),
+                                                                    QString::fromUtf8(source)));
+        return QCoreApplication::translate(context, source);
+    }
+
     void Check(const QWidget &control, const QString &text, const QString &what = {})
     {
         if (text.isEmpty())
@@ -144,6 +162,7 @@ private:
                                    QString::fromLatin1(control.metaObject()->className()));
     }
 
+    QTranslator m_translation;
     QStringList m_cut;
     int m_checked = 0;
 };
@@ -231,7 +250,7 @@ void TestTextWidths::everyTextFits()
     EditState(m_fixture->game.campaign(), [&name](GameState &state) { LongestParty(state, name); });
     m_fixture->game.campaign().EditSettings([](Settings &settings) { settings.ShowHints = false; });
 
-    Fitting fit;
+    Fitting fit(language);
     CheckServiceWindows(fit);
     CheckBattle(fit, name);
     CheckDuel(fit, name);
@@ -356,7 +375,7 @@ void TestTextWidths::CheckBattle(Fitting &fit, const QString &name)
         line(f.battle.EnemyStatusText(slot), u"enemy"_s);
     }
     for (EnemyType type : {EnemyType::Luolapeikko, EnemyType::Kyklooppi, EnemyType::Hanarud})
-        line(Battle::tr("Henki: %1/%2,Tyyppi: %3, Voima: %4")
+        line(fit.Text("Battle", "Henki: %1/%2,Tyyppi: %3, Voima: %4")
                  .arg(QString::number(LargestHenki), QString::number(LargestHenki), ShownNameOf(type),
                       QString::number(LargestStat)),
              u"enemy"_s);
@@ -365,12 +384,12 @@ void TestTextWidths::CheckBattle(Fitting &fit, const QString &name)
     f.battle.Image1Click(3);
     line(f.View().Label30, u"experience"_s);
     line(DefendsLine(name), u"defence"_s);
-    line(Battle::tr("Critical hit! Teit %1 vahinkoa!").arg(LargestDamage), u"a critical hit"_s);
-    line(Battle::tr("Teit %1 vahinkoa!").arg(LargestDamage), u"a hit"_s);
+    line(fit.Text("Battle", "Critical hit! Teit %1 vahinkoa!").arg(LargestDamage), u"a critical hit"_s);
+    line(fit.Text("Battle", "Teit %1 vahinkoa!").arg(LargestDamage), u"a hit"_s);
     for (const char *text : {"Et osunut! Ei vahinkoa!", "Vihollinen kuoli!", "Keneen haluat käyttää taian?",
                              "Valitsemasi taika kuuluu käyttää omiin sotilaisiisi!",
                              "Sumu laskee vihollisen voimaa viidellä(5)"})
-        line(Battle::tr(text), u"a message"_s);
+        line(fit.Text("Battle", text), u"a message"_s);
     line(FightText(SpellFailed), u"a message"_s);
     for (const ItemRow &item : Items)
         line(CatalogueText(item.usedMessage), u"drunk"_s);
@@ -404,9 +423,9 @@ void TestTextWidths::CheckDuel(Fitting &fit, const QString &name)
         for (int number = 1; number <= FighterNumbers; ++number)
             line(f.duel.PropertyLine(number), u"properties"_s);
         line(DefendsLine(name), u"defence"_s);
-        line(Duel::tr("%1 menetti %2 HP:tä!").arg(name, QString::number(LargestDamage)), u"a hit"_s);
+        line(fit.Text("Duel", "%1 menetti %2 HP:tä!").arg(name, QString::number(LargestDamage)), u"a hit"_s);
         for (const char *text : {"Critical Hit!!!", "Ohi, ei vahinkoa!"})
-            line(Duel::tr(text), u"a message"_s);
+            line(fit.Text("Duel", text), u"a message"_s);
         line(FightText(SpellFailed), u"a message"_s);
     });
     Form12->ShowDuel(f.Side(1), f.Side(2));
@@ -453,7 +472,8 @@ void TestTextWidths::CheckDuelSetUp(Fitting &fit)
             // ellipsis there, and whole when hovered.
             QLabel &status = *static_cast<TNetDuelForm &>(network).StatusLabel;
             for (int reason = int(LinkEnd::Left); reason <= int(LinkEnd::NoHost); ++reason) {
-                status.setText(LinkEndMessage(LinkEnd(reason), false) + u' ' + TNetDuelForm::tr("Odotetaan vastustajaa…"));
+                status.setText(LinkEndMessage(LinkEnd(reason), false) + u' '
+                               + fit.Text("TNetDuelForm", "Odotetaan vastustajaa…"));
                 fit.CheckWindow(network);
             }
         });
