@@ -1,9 +1,10 @@
 #!/bin/bash
 # A whole game played through the real program in a real X server, with the mouse and the
-# keyboard as a player plays it, in a home folder of its own: a new game saved into slot 1, a
-# quest won alone, a barbarian hired, a potion bought, quests won until a level-up shows and
-# it is taken (the potion drunk in the first of them), a save into slot 2, the program closed
-# with "Kyllä", started again, slot 2 loaded, and a duel between slots 1 and 2 fought to its end.
+# keyboard as a player plays it, in a home folder of its own: the settings looked at, a new game
+# saved into slot 1, a quest won alone, a barbarian hired, the dismissal looked at, a potion
+# bought, quests won until a level-up shows and it is taken (the potion drunk in the first of
+# them), a save into slot 2, the program closed with "Kyllä", started again, slot 2 loaded, and a
+# duel between slots 1 and 2 fought to its end.
 #   xvfb_whole_game.sh BINARY CLOSE_WINDOW_HELPER ARTEFACT_FOLDER SHIPPED_PICTURES [en FINNISH_ARTEFACTS]
 # The artefact folder keeps the screenshots taken at the key moments (town-new.png, town.png,
 # battle.png, skills.png, duel.png and the others), every window's title as it was seen
@@ -34,12 +35,14 @@ if [[ $language == en ]]; then
     # An English desktop; nothing the developer's own desktop says counts.
     export LANG=en_GB.UTF-8 LANGUAGE=en_GB:en
     unset LC_ALL LC_MESSAGES
-    title=([menu]="Rilmavos - Menu" [board]="Rilmavos - Quests" [shop]="Rilmavos - Shop"
+    title=([menu]="Rilmavos - Menu" [settings]="Rilmavos - Settings" [board]="Rilmavos - Quests"
+        [shop]="Rilmavos - Shop" [dismissal]="Rilmavos - Dismissal"
         [hiring]="Rilmavos - Hiring" [skills]="Rilmavos - The Heroes' Skills" [confirm]="Are you sure..?"
         [setup]="Rilmavos - Duel - Setup" [duel]="Rilmavos - Duel")
     potion="Healing Potion"
 else
-    title=([menu]="Rilmavos - Asetukset" [board]="Rilmavos - Tehtävät" [shop]="Rilmavos - Kauppa"
+    title=([menu]="Rilmavos - Asetukset" [settings]="Rilmavos-Asetukset" [board]="Rilmavos - Tehtävät"
+        [shop]="Rilmavos - Kauppa" [dismissal]="Rilmavos - Erottaminen"
         [hiring]="Rilmavos - Palkkaaminen" [skills]="Rilmavos - Sankarien taidot" [confirm]="Oletko varma..?"
         [setup]="Rilmavos - Kaksintaistelu - Asetukset" [duel]="Rilmavos - Kaksintaistelu")
     potion=Parannuspullo
@@ -234,9 +237,14 @@ Polku1=$save_file
 Polku2=$save_file
 EOF
 
-step "a new game, saved into slot 1"
+step "the settings looked at, a new game, saved into slot 1"
 start_game
 open_menu
+click "$menu" 68 348 # Asetukset...
+settings_window=$(wait_window "${title[settings]}" 752x495)
+shoot_window_once settings "$settings_window"
+"$close_window" "$settings_window"
+wait_until 30 is_gone "$settings_window" || fail "the settings window did not close"
 click "$menu" 68 436 # Uusi peli
 wait_until 30 is_gone "$menu" || fail "the menu stayed open after a new game"
 
@@ -270,6 +278,13 @@ expect_box "the barbarian hired"
 shoot hiring
 keys "$hiring" Escape
 wait_until 30 is_gone "$hiring" || fail "the hiring window did not close"
+
+step "the dismissal window looked at"
+click "$town" 204 392 # Erota
+dismissal=$(wait_window "${title[dismissal]}" 632x453)
+shoot_window_once dismissal "$dismissal"
+keys "$dismissal" Escape
+wait_until 30 is_gone "$dismissal" || fail "the dismissal window did not close"
 
 step "a potion bought"
 click "$town" 340 392 # Kauppa
