@@ -15,9 +15,11 @@ apt-get update
 # cannot play wave files without the good ones. fonts-urw-base35: the calligraphic font.
 # libxcb1-dev: the title-bar buttons are told to the window manager directly.
 # librsvg2-bin renders the desktop icon's PNGs and the picture set; dpkg-dev gives cpack the package dependencies.
+# qt6-l10n-tools (lupdate, lrelease) and qt6-tools-dev (their CMake functions) build the
+# translations into the program.
 apt-get install -y --no-install-recommends \
     cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev libxcb1-dev \
-    librsvg2-bin dpkg-dev \
+    librsvg2-bin dpkg-dev qt6-l10n-tools qt6-tools-dev \
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good fonts-urw-base35 \
     qt6-translations-l10n
 [ "${1:-}" = --tests ] || exit 0

@@ -1,16 +1,24 @@
 #pragma once
 
+#include "Language.h"
+
 #include <QString>
+
+#include <optional>
 
 class Campaign;
 class QCoreApplication;
 class QWidget;
 
-// rilmavos [--help] [--version] [FILE.rmv]
+// rilmavos [--help] [--version] [--language fi|en] [FILE.rmv]
 //
 // True when the command line asks for the help or the version: those are answered with no
 // window system, so that they work without a display too.
 [[nodiscard]] bool AsksForInformation(int argc, char *argv[]);
+// The language the command line asks for, read before anything is shown: every text, the
+// usage's too, is then in that language. A code the game does not know asks for none here;
+// ReadCommandLine refuses it.
+[[nodiscard]] std::optional<Language> LanguageOnCommandLine(int argc, char *argv[]);
 // Answers --help and --version and refuses a command line the game does not understand, with
 // the usage, ending the process in each case. Otherwise the save file named, or an empty
 // string. Reads what is left once the application has taken its own options.

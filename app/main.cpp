@@ -1,23 +1,21 @@
 #include "CommandLine.h"
 #include "Forms.h"
+#include "Language.h"
 #include "Look.h"
+#include "SettingsStore.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
+
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The standard dialog buttons and the command line's own texts speak Finnish like the rest
-// of the game.
-void InstallQtTranslation(QTranslator &translator)
+// Decided before any text is made: the windows take theirs as they are built.
+Language LanguageAtStart(std::optional<Language> onCommandLine)
 {
-    if (translator.load(QLocale(QLocale::Finnish), u"qtbase"_s, u"_"_s,
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&translator);
+    return LanguageOfRun(onCommandLine, SettingsStore().ReadChosenLanguage(), LocaleVariables::OfEnvironment());
 }
 
 } // namespace
@@ -26,18 +24,20 @@ int main(int argc, char *argv[])
 {
     QCoreApplication::setApplicationName(u"Rilmavos"_s);
     QCoreApplication::setApplicationVersion(QStringLiteral(RILMAVOS_VERSION));
-    QTranslator qtTranslator;
+    const std::optional<Language> languageAsked = LanguageOnCommandLine(argc, argv);
     // A start without arguments, the usual one, leaves the parser's code unread.
     if (argc > 1 && AsksForInformation(argc, argv)) {
         const QCoreApplication application(argc, argv);
-        InstallQtTranslation(qtTranslator);
+        const InstalledLanguage language(LanguageAtStart(languageAsked));
         (void)ReadCommandLine(application);
     }
 
     QApplication application(argc, argv);
     // The windows belong to the desktop entry: docks and task bars show its name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(RILMAVOS_APP_ID));
-    InstallQtTranslation(qtTranslator);
+    // The game's texts, the standard dialog buttons and the command line's own texts all speak
+    // the player's language.
+    const InstalledLanguage language(LanguageAtStart(languageAsked));
     // The application has taken its own options out of argc and argv.
     const QString saveFile = argc > 1 ? ReadCommandLine(application) : QString();
     Look::InstallApplicationLook();

@@ -40,11 +40,14 @@ std::vector<char *> PointerArray(std::vector<std::string> &strings)
     return pointers;
 }
 
-// Ours for the platform and the folders, the rest as the benchmark was given it.
+// Ours for the platform, the folders and the language, the rest as the benchmark was given it.
+// The game is measured in Finnish, as its figures always were, and its windows are known by
+// their Finnish titles, whatever the desktop's language.
 std::vector<std::string> ChildEnvironment(const QTemporaryDir &home)
 {
-    const std::array<std::pair<std::string, std::string>, 3> own{{
+    const std::array<std::pair<std::string, std::string>, 4> own{{
         {"QT_QPA_PLATFORM", "xcb"},
+        {"LANGUAGE", "fi"},
         {"XDG_CONFIG_HOME", QFile::encodeName(home.filePath(u"config"_s)).toStdString()},
         {"XDG_DATA_HOME", QFile::encodeName(home.filePath(u"data"_s)).toStdString()},
     }};

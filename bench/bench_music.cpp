@@ -161,6 +161,8 @@ public:
         m_environment.insert(u"XDG_RUNTIME_DIR"_s, RuntimeDir());
         m_environment.insert(u"PULSE_SERVER"_s, u"unix:"_s + SoundSocket());
         m_environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+        // Its windows are known by their Finnish titles, whatever the desktop's language.
+        m_environment.insert(u"LANGUAGE"_s, u"fi"_s);
         StartXServer();
         StartSoundServer();
     }

@@ -51,10 +51,25 @@ TItemComboBox::TItemComboBox(Mode mode, QWidget *parent)
     }
     SetGreenBackground(*this);
     // Both modes report through currentTextChanged, and only when the text really changed.
-    connect(this, &QComboBox::currentTextChanged, this, [this](const QString &text) {
+    connect(this, &QComboBox::currentTextChanged, this, [this] {
         if (!FProgramChange)
-            Q_EMIT TextEdited(text);
+            Q_EMIT TextEdited(Text());
     });
+}
+
+void TItemComboBox::SetEntryNames(TEntryNames names)
+{
+    FNames = std::move(names);
+}
+
+QString TItemComboBox::Shown(const QString &kept) const
+{
+    return FNames.shown ? FNames.shown(kept) : kept;
+}
+
+QString TItemComboBox::Kept(const QString &shown) const
+{
+    return FNames.kept ? FNames.kept(shown) : shown;
 }
 
 void TItemComboBox::SetItems(const QStringList &items)
@@ -63,7 +78,8 @@ void TItemComboBox::SetItems(const QStringList &items)
     const QScopedValueRollback programChange(FProgramChange, true);
     const QString editText = currentText();
     clear();
-    addItems(items);
+    for (const QString &item : items)
+        addItem(Shown(item), item);
     // Qt selects the first entry of a box that was empty.
     setCurrentIndex(-1);
     KeepEditText(editText);
@@ -93,14 +109,19 @@ QStringList TItemComboBox::Items() const
     QStringList items;
     items.reserve(count());
     for (int i = 0; i < count(); ++i)
-        items.append(itemText(i));
+        items.append(EntryAt(i));
     return items;
+}
+
+QString TItemComboBox::EntryAt(int index) const
+{
+    return itemData(index).toString();
 }
 
 int TItemComboBox::IndexOf(const QString &name) const
 {
     // A fixed string without MatchCaseSensitive: the whole text, letter case ignored.
-    return findText(name, Qt::MatchFixedString);
+    return findData(name, Qt::UserRole, Qt::MatchFixedString);
 }
 
 void TItemComboBox::RemoveFirst(const QString &name)
@@ -120,16 +141,26 @@ void TItemComboBox::RemoveFirst(const QString &name)
 
 QString TItemComboBox::Text() const
 {
-    return currentText();
+    if (!isEditable())
+        return currentIndex() >= 0 ? EntryAt(currentIndex()) : QString();
+    const QString shown = currentText();
+    if (shown != FShownText || FKeptText.isNull()) {
+        FShownText = shown;
+        FKeptText = Kept(shown);
+    }
+    return FKeptText;
 }
 
 void TItemComboBox::SetText(const QString &text)
 {
     const QScopedValueRollback programChange(FProgramChange, true);
-    if (isEditable())
-        setEditText(text);
-    else
+    if (isEditable()) {
+        FShownText = Shown(text);
+        FKeptText = text;
+        setEditText(FShownText);
+    } else {
         setCurrentIndex(IndexOf(text));
+    }
 }
 
 void TItemComboBox::SetPlaceholder(const QString &text)

@@ -78,6 +78,7 @@ TItemComboBox *TFightForm::MakeChoiceBox(QPoint place, const QString &hint,
                                          std::function<void(const QString &)> changed, int height)
 {
     auto *combo = new TItemComboBox(TItemComboBox::Mode::Editable, this);
+    Look::ShowGameNames(*combo);
     combo->setGeometry(QRect(place, QSize(ChoiceBoxWidth, height > 0 ? height : combo->sizeHint().height())));
     combo->setToolTip(hint);
     connect(combo, &TItemComboBox::TextEdited, this, std::move(changed));

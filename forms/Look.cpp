@@ -3,6 +3,8 @@
 #include "ClickLabel.h"
 #include "FocusMark.h"
 #include "GameState.h"
+#include "ItemComboBox.h"
+#include "Names.h"
 #include "WindowHints.h"
 
 #include <QApplication>
@@ -189,6 +191,11 @@ QString FighterPictureName(const GameState &state, int slot)
     const TGameCharacter &hero = state.Heroes.at(slot);
     return QCoreApplication::translate("Look", "%1, %2/%3")
         .arg(state.NameEdits.at(slot), QString::number(hero.Henki), QString::number(hero.MaxHenki));
+}
+
+void ShowGameNames(TItemComboBox &box)
+{
+    box.SetEntryNames({&ShownName, &KeptName});
 }
 
 void SetTextColour(QWidget &widget, const QColor &colour)

@@ -15,6 +15,7 @@ class QWidget;
 class QKeyEvent;
 class QRect;
 class TClickLabel;
+class TItemComboBox;
 
 // The shared look of the game's windows.
 namespace Look {
@@ -62,6 +63,9 @@ void SetTabOrder(const std::vector<QWidget *> &controls);
 void SetAccessibleName(QWidget &widget, const QString &name);
 // What a screen reader says of a fighter's picture in town: his name and his hit points.
 [[nodiscard]] QString FighterPictureName(const GameState &state, int slot);
+// The box shows the game's names in the player's language, and what the player picks or types
+// reaches the rules as the game keeps it.
+void ShowGameNames(TItemComboBox &box);
 void SetTextColour(QWidget &widget, const QColor &colour);
 void SetPixelSize(QWidget &widget, int pixels);
 void SetBackground(QWidget &widget, const QColor &colour);

@@ -1,6 +1,7 @@
 #include "NetDuelForm.h"
 
 #include "DuelNetTexts.h"
+#include "ElidingLabel.h"
 #include "Forms.h"
 #include "Look.h"
 #include "NetDuel.h"
@@ -68,7 +69,8 @@ void TNetDuelForm::CreateForFirstShowing()
     CodeEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]{0,6}"_s), CodeEdit));
     for (QLineEdit *edit : {PortEdit, CodeEdit})
         edit->resize(120, RowHeight);
-    StatusLabel = new QLabel(this);
+    // Why a joiner was turned away may be longer than the line.
+    StatusLabel = new TElidingLabel(this);
     StatusLabel->setGeometry(8, 228, ClientSize.width() - 16, RowHeight);
     StatusLabel->setTextFormat(Qt::PlainText);
     StartButton = Look::MakeButton(tr("Aloita"), QRect({136, 264}, ButtonSize), this, &TNetDuelForm::StartButtonClick);

@@ -33,40 +33,31 @@ constexpr int LevelUpY = 144;
 // Nine wide letters of the calligraphic font; slot 7 leaves no more room before the edge.
 constexpr QSize NameEditSize{136, 26};
 
-constexpr QStringView PalkkaaHint =
-    u"Voit palkata itsellesi lisää sotilaita, jos entiset ovat kuolleet tai olet erottanut heidät. "
-    u"Valitset vain haluamasi sotilaan ja painat \"Osta\"!";
-constexpr QStringView ErotaHint =
-    u"Voit erottaa sotilaitasi, jos haluat saada ryhmään tilaa. Valitsen sotilaan, jonka haluat erottaa, "
-    u"ja painat \"Erota\"! Sankaria ei voi erottaa!";
-constexpr QStringView KauppaHint1 =
-    u"Kaupasta voit ostaa tavaraa ja parannuttaa sotilaitasi. Voit ostaa tavaran valitsemalla sen "
-    u"valikosta ja painamalla \"Osta\"!";
-constexpr QStringView KauppaHint2 =
-    u"Voit parantaa sotilaasi painamalla pientä, punaista ristiä. Voit myös herättää sotilaasi henkiin "
-    u"painamalla \"Herätä henkiin\" ja painamalla isoa, punaista ristiä, sen sotilaan kohdalla, jonka "
-    u"haluat herättää henkiin!";
-constexpr QStringView TaidotHint =
-    u"Taidoista näet sotilaidesi ominaisuuksia, kuten hengen, kokemuksen ja hyökkäykset ja taiat.";
-constexpr QStringView ValikkoHint =
-    u"Asetukset-valikosta voit ladata ja tallentaa pelisi, aloittaa uuden pelin tai poistaa vanhan. "
-    u"Voit myös siirtyä Asetukset-valikkoon ja valita sieltä, näytetäänkö vihjeitä, minne haluat "
-    u"tallentaa pelisi ja missä pelin kuvat sijaitsevat.";
-constexpr QStringView TehtavatHint1 =
-    u"Voit valita mihin taisteluun haluat mennä mukaan. Kun teet urotyön, pääset seuraavalle "
-    u"vaikeustasolle! 3 on viimeinen vaikeustaso!";
-constexpr QStringView TehtavatHint2 =
-    u"Palkkatyöt ovat helppoja ja niistä saa rahaa, mutta uniikki-esineitä voi saada vain taisteluista "
-    u"ja urotyöstä!";
-
-constexpr QStringView NobodyHiredMessage = u"Et ole palkannut ketään!";
-constexpr QStringView ScreenTooSmallMessage =
-    u"Näyttösi resoluutio on liian pieni. Ohjelma vaatii toimiakseen ainakin 800x600. "
-    u"Muuta näytön asetuksia ja kokeile sitten uudelleen.";
-constexpr QStringView ExitQuestion = u"Haluatko varmasti poistua pelistä?";
-constexpr QStringView UnplayableTrackMessage =
-    u"Musiikkikappaletta %1 ei voi soittaa: tiedosto voi olla vioittunut, sen muotoa ei tueta tai "
-    u"koneesta puuttuu äänen toisto. Peli jatkuu ilman sitä.";
+constexpr const char *PalkkaaHint = QT_TRANSLATE_NOOP(
+    "TForm1", "Voit palkata itsellesi lisää sotilaita, jos entiset ovat kuolleet tai olet erottanut heidät. "
+    "Valitset vain haluamasi sotilaan ja painat \"Osta\"!");
+constexpr const char *ErotaHint = QT_TRANSLATE_NOOP(
+    "TForm1", "Voit erottaa sotilaitasi, jos haluat saada ryhmään tilaa. Valitsen sotilaan, jonka haluat erottaa, "
+    "ja painat \"Erota\"! Sankaria ei voi erottaa!");
+constexpr const char *KauppaHint1 = QT_TRANSLATE_NOOP(
+    "TForm1", "Kaupasta voit ostaa tavaraa ja parannuttaa sotilaitasi. Voit ostaa tavaran valitsemalla sen "
+    "valikosta ja painamalla \"Osta\"!");
+constexpr const char *KauppaHint2 = QT_TRANSLATE_NOOP(
+    "TForm1", "Voit parantaa sotilaasi painamalla pientä, punaista ristiä. Voit myös herättää sotilaasi henkiin "
+    "painamalla \"Herätä henkiin\" ja painamalla isoa, punaista ristiä, sen sotilaan kohdalla, jonka "
+    "haluat herättää henkiin!");
+constexpr const char *TaidotHint = QT_TRANSLATE_NOOP(
+    "TForm1", "Taidoista näet sotilaidesi ominaisuuksia, kuten hengen, kokemuksen ja hyökkäykset ja taiat.");
+constexpr const char *ValikkoHint = QT_TRANSLATE_NOOP(
+    "TForm1", "Asetukset-valikosta voit ladata ja tallentaa pelisi, aloittaa uuden pelin tai poistaa vanhan. "
+    "Voit myös siirtyä Asetukset-valikkoon ja valita sieltä, näytetäänkö vihjeitä, minne haluat "
+    "tallentaa pelisi ja missä pelin kuvat sijaitsevat.");
+constexpr const char *TehtavatHint1 = QT_TRANSLATE_NOOP(
+    "TForm1", "Voit valita mihin taisteluun haluat mennä mukaan. Kun teet urotyön, pääset seuraavalle "
+    "vaikeustasolle! 3 on viimeinen vaikeustaso!");
+constexpr const char *TehtavatHint2 = QT_TRANSLATE_NOOP(
+    "TForm1", "Palkkatyöt ovat helppoja ja niistä saa rahaa, mutta uniikki-esineitä voi saada vain taisteluista "
+    "ja urotyöstä!");
 
 // Long enough for any window system to show a window; a window that is never shown (on a
 // desktop of its own, say) must not keep the game from starting.
@@ -123,12 +114,14 @@ TForm1::TForm1(Campaign &campaign) : m_campaign(campaign)
     setObjectName(u"Form1"_s);
     // The look before the widgets: they are made in the game's font rather than told of it.
     Look::SetUpWindow(*this, u"Rilmavos"_s, {752, 453});
-    Label8 = new QLabel(u"Rahaa:"_s, this);
+    Label8 = new QLabel(tr("Rahaa:"), this);
     Label9 = new QLabel(u"0"_s, this);
     Panel1 = new TMessagePanel(this, {8, 416, 737, 33}, 1, TMessagePanel::LineFont::Small, 6);
     Label1 = Panel1->Line(0);
     if (!ScreenLargeEnough()) {
-        ModalHost::Instance().ShowMessage(nullptr, ScreenTooSmallMessage.toString());
+        ModalHost::Instance().ShowMessage(nullptr, tr("Näyttösi resoluutio on liian pieni. Ohjelma vaatii toimiakseen "
+                                                      "ainakin 800x600. Muuta näytön asetuksia ja kokeile sitten "
+                                                      "uudelleen."));
         m_terminateRequested = true;
     }
     CreateSlotControls();
@@ -168,7 +161,7 @@ void TForm1::CreateSlotControls()
         // editingFinished would miss an exit that changed nothing, as after a hire renamed the slot.
         NameEdit[slot]->installEventFilter(this);
 
-        LVLUpLBL[slot] = Look::MakeCommand(u"lvl +"_s, {SlotX[slot], LevelUpY, Look::PictureSize, 24}, this, slot);
+        LVLUpLBL[slot] = Look::MakeCommand(tr("lvl +"), {SlotX[slot], LevelUpY, Look::PictureSize, 24}, this, slot);
         LVLUpLBL[slot]->setObjectName(u"Hero%1LVLUpLBL"_s.arg(slot));
         Look::SetTextColour(*LVLUpLBL[slot], Look::Yellow);
         connect(LVLUpLBL[slot], &TClickLabel::clicked, this, &TForm1::Hero1LVLUpLBLClick);
@@ -177,12 +170,12 @@ void TForm1::CreateSlotControls()
 
 void TForm1::CreateButtons()
 {
-    Button4 = Look::MakeButton(u"Palkkaa"_s, QRect({8, 376}, ButtonSize), this, &TForm1::Button4Click);
-    Button1 = Look::MakeButton(u"Erota"_s, QRect({144, 376}, ButtonSize), this, &TForm1::Button1Click);
-    Button5 = Look::MakeButton(u"Kauppa"_s, QRect({280, 376}, ButtonSize), this, &TForm1::Button5Click);
-    Button6 = Look::MakeButton(u"Taidot"_s, QRect({408, 376}, ButtonSize), this, &TForm1::Button6Click);
-    Button3 = Look::MakeButton(u"Valikko"_s, QRect({640, 336}, RightButtonSize), this, &TForm1::Button3Click);
-    Button2 = Look::MakeButton(u"Tehtävät"_s, QRect({640, 376}, RightButtonSize), this, &TForm1::Button2Click);
+    Button4 = Look::MakeButton(tr("Palkkaa"), QRect({8, 376}, ButtonSize), this, &TForm1::Button4Click);
+    Button1 = Look::MakeButton(tr("Erota"), QRect({144, 376}, ButtonSize), this, &TForm1::Button1Click);
+    Button5 = Look::MakeButton(tr("Kauppa"), QRect({280, 376}, ButtonSize), this, &TForm1::Button5Click);
+    Button6 = Look::MakeButton(tr("Taidot"), QRect({408, 376}, ButtonSize), this, &TForm1::Button6Click);
+    Button3 = Look::MakeButton(tr("Valikko"), QRect({640, 336}, RightButtonSize), this, &TForm1::Button3Click);
+    Button2 = Look::MakeButton(tr("Tehtävät"), QRect({640, 376}, RightButtonSize), this, &TForm1::Button2Click);
     Button2->setDefault(true); // Enter presses it: see keyPressEvent
     // Fighter by fighter from the left, each with his name, picture and level-up mark; then
     // the buttons, from the top left.
@@ -261,23 +254,26 @@ void TForm1::Hero1LVLUpLBLClick(int tag)
     Form8->ShowModal();
 }
 
-void TForm1::ShowHints(std::initializer_list<QStringView> hints)
+void TForm1::ShowHints(std::initializer_list<const char *> hints)
 {
     if (!m_campaign.settings().ShowHints)
         return;
-    for (QStringView hint : hints)
-        ModalHost::Instance().ShowMessage(this, hint.toString());
+    for (const char *hint : hints)
+        ModalHost::Instance().ShowMessage(this, tr(hint));
 }
 
 void TForm1::ShowNoHeroMessage()
 {
-    ModalHost::Instance().ShowMessage(this, NoHeroMessage.toString());
+    ModalHost::Instance().ShowMessage(this, NoHeroMessage());
 }
 
 void TForm1::ShowUnplayableTrack(const QString &fileName)
 {
     QWidget *above = QApplication::activeModalWidget();
-    ModalHost::Instance().ShowMessage(above ? above : this, UnplayableTrackMessage.arg(fileName));
+    ModalHost::Instance().ShowMessage(above ? above : this,
+                                      tr("Musiikkikappaletta %1 ei voi soittaa: tiedosto voi olla vioittunut, sen "
+                                         "muotoa ei tueta tai koneesta puuttuu äänen toisto. Peli jatkuu ilman sitä.")
+                                          .arg(fileName));
 }
 
 void TForm1::Button1Click()
@@ -288,7 +284,7 @@ void TForm1::Button1Click()
     else if (IsOccupiedByAnyHireling(m_campaign.State()))
         Form6->ShowModal();
     else
-        ModalHost::Instance().ShowMessage(this, NobodyHiredMessage.toString());
+        ModalHost::Instance().ShowMessage(this, tr("Et ole palkannut ketään!"));
 }
 
 void TForm1::Button2Click()
@@ -327,7 +323,7 @@ void TForm1::Button6Click()
 
 bool TForm1::FormCloseQuery()
 {
-    return Form9->Ask(ExitQuestion.toString());
+    return Form9->Ask(tr("Haluatko varmasti poistua pelistä?"));
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)

@@ -67,7 +67,7 @@ protected:
 private:
     void CreateSlotControls();
     void CreateButtons();
-    void ShowHints(std::initializer_list<QStringView> hints);
+    void ShowHints(std::initializer_list<const char *> hints);
     void ShowNoHeroMessage();
     void ShowUnplayableTrack(const QString &fileName);
 

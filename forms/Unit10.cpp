@@ -1,6 +1,8 @@
 #include "Unit10.h"
 
 #include "Campaign.h"
+#include "ItemComboBox.h"
+#include "Language.h"
 #include "Look.h"
 #include "PathMap.h"
 #include "SettingsStore.h"
@@ -17,16 +19,17 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const FileDialogRequest SaveFileDialog{u"Tallennustiedosto (rmv)|*.rmv"_s, u"rmv"_s, {}};
-const FileDialogRequest PictureDialog{u"bittikartta(*.bmp)|*.bmp"_s, u"bmp"_s, {}};
-const FileDialogRequest MusicDialog{u"Aaltoääni(*.wav)|*.wav|MP3|*.mp3|Kaikki tiedostot|*.*"_s, u"wav"_s, {}};
-const FileDialogRequest DuelFileDialog{u"Rilmavos Tallennus|*.rmv|Kaikki Tiedostot|*.*"_s, u"rmv"_s, {}};
-
 constexpr int LabelX = 8;
 constexpr int EditX = 232;
 constexpr int EditWidth = 384;
 constexpr int BrowseX = 632;
+constexpr int BrowseWidth = 112;
 constexpr int RowHeight = 28;
+// The language's choice stands on the hints' row, in the room right of the check box, and
+// ends where the buttons under it end.
+constexpr int LanguageBoxX = EditX + 240;
+constexpr QRect LanguageLabelPlace{EditX + 120, 8, LanguageBoxX - EditX - 128, RowHeight};
+constexpr QRect LanguageBoxPlace{LanguageBoxX, 8, BrowseX + BrowseWidth - LanguageBoxX, RowHeight};
 
 void AddBevel(QWidget *parent, int y)
 {
@@ -39,46 +42,58 @@ void AddBevel(QWidget *parent, int y)
 } // namespace
 
 TForm10::TForm10(Campaign &campaign)
-    : TModalForm(u"Rilmavos-Asetukset"_s, {752, 495})
-    , CheckBox1(new TCheckBox(u"Näytä vihjeitä"_s, this))
-    , RadioButton1(new TRadioButton(u"On"_s, this))
-    , RadioButton2(new TRadioButton(u"Off"_s, this))
+    : TModalForm(tr("Rilmavos-Asetukset"), {752, 495})
+    , CheckBox1(new TCheckBox(tr("Näytä vihjeitä"), this))
+    , RadioButton1(new TRadioButton(tr("On"), this))
+    , RadioButton2(new TRadioButton(tr("Off"), this))
     , m_campaign(campaign)
 {
     setObjectName(u"Form10"_s);
     CheckBox1->setGeometry(LabelX, 8, 300, RowHeight);
+    m_languageLabel = new QLabel(tr("Kieli:"), this);
+    m_languageLabel->setGeometry(LanguageLabelPlace);
+    m_languageLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    Edit1 = AddRow(48, u"Tallennustiedosto:"_s, &Settings::SavePath);
-    QWidget *saveBrowse = AddBrowseButton(1, 48, Edit1, SaveFileDialog, DialogKind::Save);
-    Edit2 = AddRow(88, u"Kuva1:"_s, &Settings::PicturePath);
-    QWidget *pictureBrowse = AddBrowseButton(2, 88, Edit2, PictureDialog);
+    // Only the descriptions are the player's to read; the patterns stay as the dialogs need them.
+    const QString rmv = u"|*.rmv"_s;
+    const QString anyFile = u"|*.*"_s;
+    Edit1 = AddRow(48, tr("Tallennustiedosto:"), &Settings::SavePath);
+    QWidget *saveBrowse =
+        AddBrowseButton(1, 48, Edit1, {tr("Tallennustiedosto (rmv)") + rmv, u"rmv"_s, {}}, DialogKind::Save);
+    Edit2 = AddRow(88, tr("Kuva1:"), &Settings::PicturePath);
+    QWidget *pictureBrowse = AddBrowseButton(2, 88, Edit2, {tr("bittikartta(*.bmp)") + u"|*.bmp"_s, u"bmp"_s, {}});
     AddBevel(this, 128);
 
-    const QLabel *music = AddLabel(140, u"Musiikki:"_s);
+    const FileDialogRequest musicDialog{
+        tr("Aaltoääni(*.wav)") + u"|*.wav|MP3|*.mp3|"_s + tr("Kaikki tiedostot") + anyFile, u"wav"_s, {}};
+    const FileDialogRequest duelFileDialog{tr("Rilmavos Tallennus") + rmv + u'|' + tr("Kaikki Tiedostot") + anyFile,
+                                           u"rmv"_s, {}};
+    const QLabel *music = AddLabel(140, tr("Musiikki:"));
     RadioButton1->setGeometry(EditX, 140, 80, RowHeight);
     RadioButton2->setGeometry(EditX + 96, 140, 80, RowHeight);
     RadioButton1->setAccessibleDescription(music->text());
     RadioButton2->setAccessibleDescription(music->text());
 
-    Edit3 = AddRow(180, u"Kaupungissa"_s, &Settings::TownTrack);
-    QWidget *townBrowse = AddBrowseButton(3, 180, Edit3, MusicDialog);
-    Edit4 = AddRow(220, u"Taistelussa"_s, &Settings::BattleTrack);
-    QWidget *battleBrowse = AddBrowseButton(4, 220, Edit4, MusicDialog);
-    Edit7 = AddRow(260, u"Kaksintaistelussa"_s, &Settings::DuelTrack);
+    Edit3 = AddRow(180, tr("Kaupungissa"), &Settings::TownTrack);
+    QWidget *townBrowse = AddBrowseButton(3, 180, Edit3, musicDialog);
+    Edit4 = AddRow(220, tr("Taistelussa"), &Settings::BattleTrack);
+    QWidget *battleBrowse = AddBrowseButton(4, 220, Edit4, musicDialog);
+    Edit7 = AddRow(260, tr("Kaksintaistelussa"), &Settings::DuelTrack);
     // The duel-music dialog remembers the file it last chose instead.
-    QWidget *duelMusicBrowse = AddBrowseButton(7, 260, Edit7, MusicDialog, DialogKind::Open, StartsAt::LastChoice);
+    QWidget *duelMusicBrowse = AddBrowseButton(7, 260, Edit7, musicDialog, DialogKind::Open, StartsAt::LastChoice);
     AddBevel(this, 300);
 
-    AddLabel(312, u"Kaksintaistelu:"_s);
-    Edit5 = AddRow(352, u"Tallennus1:"_s, &Settings::DuelPath1);
-    QWidget *firstDuelBrowse = AddBrowseButton(5, 352, Edit5, DuelFileDialog);
-    Edit6 = AddRow(392, u"Tallennus2:"_s, &Settings::DuelPath2);
-    QWidget *secondDuelBrowse = AddBrowseButton(6, 392, Edit6, DuelFileDialog);
+    AddLabel(312, tr("Kaksintaistelu:"));
+    Edit5 = AddRow(352, tr("Tallennus1:"), &Settings::DuelPath1);
+    QWidget *firstDuelBrowse = AddBrowseButton(5, 352, Edit5, duelFileDialog);
+    Edit6 = AddRow(392, tr("Tallennus2:"), &Settings::DuelPath2);
+    QWidget *secondDuelBrowse = AddBrowseButton(6, 392, Edit6, duelFileDialog);
 
-    // As read, row by row: each edit with its button.
-    Look::SetTabOrder({CheckBox1, Edit1, saveBrowse, Edit2, pictureBrowse, RadioButton1, RadioButton2, Edit3,
-                       townBrowse, Edit4, battleBrowse, Edit7, duelMusicBrowse, Edit5, firstDuelBrowse, Edit6,
-                       secondDuelBrowse});
+    // As read, row by row: each edit with its button; the language's box joins the first row
+    // once it is made.
+    m_tabOrder = {CheckBox1, Edit1, saveBrowse, Edit2, pictureBrowse, RadioButton1, RadioButton2, Edit3, townBrowse,
+                  Edit4, battleBrowse, Edit7, duelMusicBrowse, Edit5, firstDuelBrowse, Edit6, secondDuelBrowse};
+    Look::SetTabOrder(m_tabOrder);
     ShowSettings();
     connect(&m_campaign, &Campaign::settingsChanged, this, &TForm10::ShowSettings);
     connect(CheckBox1, &QCheckBox::toggled, this, [this](bool checked) {
@@ -133,12 +148,48 @@ void TForm10::ShowSettings()
     CheckBox1->setChecked(settings.ShowHints);
     // A checked radio button cannot be unchecked, only its partner checked.
     (settings.MusicOn ? RadioButton1 : RadioButton2)->setChecked(true);
+    // A code the game does not know leaves the language to the desktop, as it does at start.
+    if (LanguageBox)
+        LanguageBox->SetText(LanguageOfCode(settings.ChosenLanguage) ? settings.ChosenLanguage : QString());
+}
+
+void TForm10::CreateForFirstShowing()
+{
+    // No item box is made at start: Qt's combo box code alone weighs a third of a megabyte.
+    LanguageBox = new TItemComboBox(TItemComboBox::Mode::SelectionOnly, this);
+    LanguageBox->setGeometry(LanguageBoxPlace);
+    LanguageBox->setFont(font());
+    LanguageBox->setAccessibleName(m_languageLabel->text());
+    m_languageLabel->setBuddy(LanguageBox);
+    // Each language by its own name, so that a player finds his own in a language he cannot read.
+    const QString desktop = tr("Työpöydän kieli");
+    LanguageBox->SetEntryNames({[desktop](const QString &code) {
+                                    const std::optional<Language> language = LanguageOfCode(code);
+                                    return language ? LanguageName(*language) : desktop;
+                                },
+                                {}});
+    QStringList codes{QString()};
+    for (Language language : SpokenLanguages)
+        codes.append(CodeOf(language));
+    LanguageBox->SetItems(codes);
+    m_tabOrder.insert(m_tabOrder.begin() + 1, LanguageBox);
+    Look::SetTabOrder(m_tabOrder);
+    ShowSettings();
+    connect(LanguageBox, &TItemComboBox::TextEdited, this, &TForm10::LanguageBoxChange);
+}
+
+void TForm10::LanguageBoxChange()
+{
+    m_campaign.EditSettings([this](Settings &settings) { settings.ChosenLanguage = LanguageBox->Text(); });
+    // The windows were made in the language of the start.
+    ModalHost::Instance().ShowMessage(this, tr("Peli puhuu valitsemaasi kieltä, kun käynnistät sen seuraavan "
+                                               "kerran."));
 }
 
 QPushButton *TForm10::AddBrowseButton(int tag, int y, QLineEdit *edit, FileDialogRequest dialog, DialogKind kind,
                               StartsAt startsAt)
 {
-    QPushButton *button = Look::MakeButton(u"Selaa..."_s, {BrowseX, y, 112, RowHeight}, this);
+    QPushButton *button = Look::MakeButton(tr("Selaa..."), {BrowseX, y, BrowseWidth, RowHeight}, this);
     button->setObjectName(u"Button%1"_s.arg(tag));
     // Every row's button reads alike: a screen reader tells them apart by the row's edit.
     button->setAccessibleDescription(RowCaption(*edit));

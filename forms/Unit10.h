@@ -14,6 +14,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QWidget;
+class TItemComboBox;
 
 // The settings window. Its controls mirror the campaign's settings: what the player types
 // is in force at once, and the store is written when the window closes.
@@ -26,6 +28,7 @@ public:
 
     void Button1Click(int tag); // "Selaa..." of every row
     void RadioButton2Click();
+    void LanguageBoxChange();
 
     QCheckBox *CheckBox1 = nullptr;
     QLineEdit *Edit1 = nullptr; // save file
@@ -37,8 +40,10 @@ public:
     QLineEdit *Edit7 = nullptr; // duel music
     QLineEdit *Edit5 = nullptr; // first duel save file
     QLineEdit *Edit6 = nullptr; // second duel save file
+    TItemComboBox *LanguageBox = nullptr; // made when the window is first shown
 
 protected:
+    void CreateForFirstShowing() override;
     void FormActivate() override;
     void FormClose() override;
 
@@ -63,4 +68,6 @@ private:
     Campaign &m_campaign;
     std::array<BrowseRow, 8> m_rows; // by button number 1..7
     std::vector<std::pair<QLineEdit *, QString Settings::*>> m_edits;
+    QLabel *m_languageLabel = nullptr;
+    std::vector<QWidget *> m_tabOrder;
 };

@@ -22,16 +22,11 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr QStringView NamesNeeded =
-    u"Pelaajien nimet tarvitaan kaksintaistelua varten. Olkaa hyvät ja antakaa nimenne!";
-constexpr QStringView FirstFileMissing = u"Ensimmäistä tallennusta ei löydä, tarkista latauspolku!";
-constexpr QStringView SecondFileMissing = u"Toista tallennusta ei löydä, tarkista latauspolku!";
-constexpr auto FileMissing = MakeNumberedTable<2, QStringView>({FirstFileMissing, SecondFileMissing}); // by player
-constexpr QStringView SlotMissing = u"Tallennusta ei löydy!";
-constexpr QStringView LoadsFailed =
-    u"Toista tallennuksista ei löytynyt, tarkista ovatko määrittämäsi tallennukset olemassa!";
-
-const FileDialogRequest DuelFileDialog{u"Rilmavos Tallennus|*.rmv|Kaikki Tiedostot|*.*"_s, u"rmv"_s, {}};
+// By player.
+constexpr auto FileMissing = MakeNumberedTable<2, const char *>({
+    QT_TRANSLATE_NOOP("TForm11", "Ensimmäistä tallennusta ei löydä, tarkista latauspolku!"),
+    QT_TRANSLATE_NOOP("TForm11", "Toista tallennusta ei löydä, tarkista latauspolku!"),
+});
 
 constexpr int PlayerNameLength = 30;
 constexpr int RowHeight = 25;
@@ -46,13 +41,16 @@ constexpr int FirstSlotNameLabel = 3; // Label3, beside player 1's first slot
 } // namespace
 
 TForm11::TForm11(Campaign &campaign)
-    : TModalForm(u"Rilmavos - Kaksintaistelu - Asetukset"_s, {772, 482})
+    : TModalForm(tr("Rilmavos - Kaksintaistelu - Asetukset"), {772, 482})
     , m_campaign(campaign)
 {
     setObjectName(u"Form11"_s);
+    // Only the descriptions are the player's to read; the patterns stay as the dialog needs them.
+    const FileDialogRequest duelFileDialog{
+        tr("Rilmavos Tallennus") + u"|*.rmv|"_s + tr("Kaikki Tiedostot") + u"|*.*"_s, u"rmv"_s, {}};
     for (int player = 1; player <= 2; ++player) {
         m_players[player - 1].player = player;
-        m_players[player - 1].openDialog = DuelFileDialog;
+        m_players[player - 1].openDialog = duelFileDialog;
     }
 }
 
@@ -74,7 +72,7 @@ void TForm11::CreateForFirstShowing()
     CreatePathRow(m_players[0], 8);
     CreatePathRow(m_players[1], 44);
     for (PlayerColumn &column : m_players) {
-        column.heading = new QLabel(u"Pelaaja%1"_s.arg(column.player), this);
+        column.heading = new QLabel(tr("Pelaaja%1").arg(column.player), this);
         column.heading->setObjectName(u"Label%1"_s.arg(22 + column.player));
         column.heading->setGeometry(ColumnX[column.player], 80, ColumnWidth, RowHeight);
     }
@@ -82,7 +80,7 @@ void TForm11::CreateForFirstShowing()
         CreateSlotColumn(column);
     for (PlayerColumn &column : m_players)
         CreateNameRow(column);
-    Button3 = Look::MakeButton(u"Lataa..."_s, QRect({317, 440}, ButtonSize), this, &TForm11::Button3Click);
+    Button3 = Look::MakeButton(tr("Lataa..."), QRect({317, 440}, ButtonSize), this, &TForm11::Button3Click);
     Button3->setObjectName(u"Button3"_s);
     Button3->setDefault(true);
     // In the free corner beside "Lataa...": nothing else moves.
@@ -93,7 +91,7 @@ void TForm11::CreateForFirstShowing()
 void TForm11::CreatePathRow(PlayerColumn &column, int y)
 {
     const int player = column.player;
-    column.pathLabel = new QLabel(u"Tallennuspolku%1:"_s.arg(player), this);
+    column.pathLabel = new QLabel(tr("Tallennuspolku%1:").arg(player), this);
     column.pathLabel->setObjectName(u"Label%1"_s.arg(player));
     column.pathLabel->setGeometry(8, y, 200, ButtonSize.height());
     column.pathEdit = new QLineEdit(DefaultSavePath.toString(), this);
@@ -101,7 +99,7 @@ void TForm11::CreatePathRow(PlayerColumn &column, int y)
     column.pathEdit->setGeometry(208, y, 400, ButtonSize.height());
     connect(column.pathEdit, &QLineEdit::editingFinished, this, &TForm11::Edit1Exit);
     column.pathLabel->setBuddy(column.pathEdit); // a screen reader names the edit by it
-    column.browseButton = Look::MakeButton(u"Selaa"_s, QRect({624, y}, ButtonSize), this,
+    column.browseButton = Look::MakeButton(tr("Selaa"), QRect({624, y}, ButtonSize), this,
                                            player == 1 ? &TForm11::Button1Click : &TForm11::Button2Click);
     column.browseButton->setObjectName(u"Button%1"_s.arg(player));
 }
@@ -122,7 +120,7 @@ void TForm11::CreateSlotColumn(PlayerColumn &column)
         QRadioButton *button = new TRadioButton(QString::number(k), column.panel);
         button->setObjectName(u"RadioButton%1"_s.arg(numbersBefore + k));
         button->setGeometry(8, y, 56, RowHeight);
-        auto *label = new QLabel(EmptySlotName.toString(), column.panel);
+        auto *label = new QLabel(ShownSlotName(EmptySlotName.toString()), column.panel);
         label->setObjectName(u"Label%1"_s.arg(FirstSlotNameLabel + numbersBefore + k - 1));
         label->setTextFormat(Qt::PlainText); // slot names come from the files
         label->setGeometry(64, y, ColumnWidth - 72, RowHeight);
@@ -135,7 +133,7 @@ void TForm11::CreateSlotColumn(PlayerColumn &column)
 void TForm11::CreateNameRow(PlayerColumn &column)
 {
     const int player = column.player;
-    column.nameLabel = new QLabel(u"Nimesi:"_s, this);
+    column.nameLabel = new QLabel(tr("Nimesi:"), this);
     column.nameLabel->setObjectName(u"Label%1"_s.arg(24 + player));
     column.nameLabel->setGeometry(ColumnX[player], NamesTop, 96, ButtonSize.height());
     column.nameEdit = new QLineEdit(this);
@@ -200,10 +198,10 @@ void TForm11::ShowSlotNames(const PlayerColumn &column)
         (void)file.load(MapPath(column.pathEdit->text()));
     const SlotListing listing = ListSlots(file);
     for (int k = 1; k <= SaveSlotCount; ++k) {
-        column.slotNames[std::size_t(k - 1)]->setText(listing.names[k]);
+        const QString name = ShownSlotName(listing.names[k]);
+        column.slotNames[std::size_t(k - 1)]->setText(name);
         // The button is what the keyboard reaches: a screen reader says the slot's name with it.
-        Look::SetAccessibleName(*column.slotButtons[std::size_t(k - 1)],
-                                u"%1: %2"_s.arg(QString::number(k), listing.names[k]));
+        Look::SetAccessibleName(*column.slotButtons[std::size_t(k - 1)], tr("%1: %2").arg(QString::number(k), name));
     }
 }
 
@@ -221,19 +219,21 @@ void TForm11::Button3Click()
     // Blanks alone name nobody: the end message would praise an empty name.
     for (const PlayerColumn &column : m_players)
         if (column.nameEdit->text().trimmed().isEmpty()) {
-            host.ShowMessage(this, NamesNeeded.toString());
+            host.ShowMessage(this, tr("Pelaajien nimet tarvitaan kaksintaistelua varten. Olkaa hyvät ja antakaa "
+                                      "nimenne!"));
             return;
         }
     for (const PlayerColumn &column : m_players)
         if (!FileExists(column.pathEdit->text())) {
-            host.ShowMessage(this, FileMissing[column.player].toString());
+            host.ShowMessage(this, tr(FileMissing[column.player]));
             return;
         }
     LoadFailed = false;
     for (PlayerColumn &column : m_players)
         LoadPlayer(column);
     if (LoadFailed) {
-        host.ShowMessage(this, LoadsFailed.toString());
+        host.ShowMessage(this, tr("Toista tallennuksista ei löytynyt, tarkista ovatko määrittämäsi tallennukset "
+                                  "olemassa!"));
         return;
     }
     for (PlayerColumn &column : m_players)
@@ -272,7 +272,7 @@ std::optional<PartyOffer> TForm11::NetworkOffer(int player, QWidget *parent)
         return std::nullopt;
     }
     if (!FileExists(column.pathEdit->text())) {
-        host.ShowMessage(parent, FileMissing[player].toString());
+        host.ShowMessage(parent, tr(FileMissing[player]));
         return std::nullopt;
     }
     IniDocument file;
@@ -292,6 +292,6 @@ void TForm11::LoadPlayer(PlayerColumn &column)
     (void)SaveFile.load(MapPath(column.pathEdit->text()));
     if (LoadParty(SaveFile, CheckedSlot(column), DefaultMaxHenki[column.player], column.side))
         return;
-    ModalHost::Instance().ShowMessage(this, SlotMissing.toString());
+    ModalHost::Instance().ShowMessage(this, tr("Tallennusta ei löydy!"));
     LoadFailed = true;
 }

@@ -21,7 +21,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr QStringView Caption = u"Rilmavos - Kaksintaistelu";
 constexpr int FirstPictureLeft = 48;
 // The action icons stand under the acting fighter: 8 left of his picture, in his row.
 constexpr int FirstPanelLeft = 40;
@@ -41,7 +40,7 @@ constexpr int PlayerNameWidth = AttackBoxLeft - 2 * PlayerNameLeft;
 } // namespace
 
 TForm12::TForm12(Campaign &campaign)
-    : TFightForm(campaign, Caption.toString(), {792, 573})
+    : TFightForm(campaign, tr("Rilmavos - Kaksintaistelu"), {792, 573})
     , m_duel(*this)
 {
     setObjectName(u"Form12"_s);
@@ -133,10 +132,10 @@ void TForm12::CreateActionPanel()
     Panel2 = new QFrame(this);
     Panel2->setObjectName(u"Panel2"_s);
     Panel2->resize(81, 81);
-    MiekkaKuva = MakeIcon({0, 0}, u"Hyökkääminen"_s, ActionIcon::Miekka, DuelInput::Sword);
+    MiekkaKuva = MakeIcon({0, 0}, tr("Hyökkääminen"), ActionIcon::Miekka, DuelInput::Sword);
     MiekkaViiva = MakeUnderline(Panel2, {0, 23});
-    KilpiKuva = MakeIcon({48, 0}, u"Suojautuminen"_s, ActionIcon::Kilpi, DuelInput::Shield);
-    TaikaKuva = MakeIcon({48, 48}, u"Taian tekeminen"_s, ActionIcon::Pullo, DuelInput::Spell);
+    KilpiKuva = MakeIcon({48, 0}, tr("Suojautuminen"), ActionIcon::Kilpi, DuelInput::Shield);
+    TaikaKuva = MakeIcon({48, 48}, tr("Taian tekeminen"), ActionIcon::Pullo, DuelInput::Spell);
     TaikaViiva = MakeUnderline(Panel2, {48, 71});
     MiekkaRing = MakeChoiceRing(MiekkaKuva);
     TaikaRing = MakeChoiceRing(TaikaKuva);
@@ -295,12 +294,13 @@ void TForm12::ShowTurn()
 {
     const DuelState &duel = m_duel.View();
     if (!m_net || duel.DuelOver || m_net->HasEnded()) {
-        setWindowTitle(Caption.toString());
+        setWindowTitle(tr("Rilmavos - Kaksintaistelu"));
         return;
     }
-    const QString turn = m_net->MayAct() ? tr("Sinun vuorosi")
-                                         : tr("Vuorossa: %1").arg(duel.Side(Duel::PlayerOf(duel.CurrentFighter)).Name);
-    setWindowTitle(Caption.toString() + u" - "_s + turn);
+    setWindowTitle(m_net->MayAct()
+                       ? tr("Rilmavos - Kaksintaistelu - Sinun vuorosi")
+                       : tr("Rilmavos - Kaksintaistelu - Vuorossa: %1")
+                             .arg(duel.Side(Duel::PlayerOf(duel.CurrentFighter)).Name));
 }
 
 void TForm12::ShowFight()

@@ -24,8 +24,6 @@ namespace {
 constexpr int RowHeight = 24;
 constexpr int SlotNameLength = 30;
 
-constexpr QStringView NoSaveMessage = u"Tallennusta ei löydy!";
-constexpr QStringView CreditsText = u"Rilmavos – suunnittelu, ohjelmointi ja kuvat: Rilmavos-tiimi";
 
 // The credits slide in from the left, rest, and slide back out.
 constexpr int CreditsStartX = -498;
@@ -39,11 +37,16 @@ constexpr QSize ButtonSize{137, 25};
 
 } // namespace
 
+QString NoSaveFileMessage()
+{
+    return TForm2::tr("Tallennusta ei löydy! Tarkista, että olet valinnut oikean tallennuspaikan!");
+}
+
 TForm2::TForm2(Campaign &campaign)
-    : TModalForm(u"Rilmavos - Asetukset"_s, {752, 453})
-    , Label12(new QLabel(u"Tallenna nimellä:"_s, this))
+    : TModalForm(tr("Rilmavos - Asetukset"), {752, 453})
+    , Label12(new QLabel(tr("Tallenna nimellä:"), this))
     , Edit1(new QLineEdit(DefaultSlotName.toString(), this))
-    , Label14(new QLabel(CreditsText.toString(), this))
+    , Label14(new QLabel(tr("Rilmavos – suunnittelu, ohjelmointi ja kuvat: Rilmavos-tiimi"), this))
     , Timer1(new QTimer(this))
     , m_campaign(campaign)
 {
@@ -75,7 +78,7 @@ void TForm2::CreateSlotRows()
         RadioButton[n]->setObjectName(u"RadioButton%1"_s.arg(n));
         RadioButton[n]->setLayoutDirection(Qt::RightToLeft); // caption left of the button
         RadioButton[n]->setGeometry(0, y, 50, RowHeight);
-        Label[n] = new TClickLabel(EmptySlotName.toString(), this, n);
+        Label[n] = new TClickLabel({}, this, n);
         Label[n]->setObjectName(u"Label%1"_s.arg(n));
         Label[n]->setGeometry(56, y, 540, RowHeight);
         connect(Label[n], &TClickLabel::clicked, this, &TForm2::Label1Click);
@@ -86,13 +89,13 @@ void TForm2::CreateSlotRows()
 
 void TForm2::CreateButtons()
 {
-    Button1 = Look::MakeButton(u"Lataa"_s, QRect({608, 8}, ButtonSize), this, &TForm2::Button1Click);
-    Button5 = Look::MakeButton(u"Poista"_s, QRect({608, 216}, ButtonSize), this, &TForm2::Button5Click);
-    Button3 = Look::MakeButton(u"Asetukset..."_s, QRect({0, 336}, ButtonSize), this, &TForm2::Button3Click);
-    Button4 = Look::MakeButton(u"Uusi peli"_s, QRect({0, 424}, ButtonSize), this, &TForm2::Button4Click);
-    Button6 = Look::MakeButton(u"Kaksintaistelu"_s, QRect({152, 424}, ButtonSize), this, &TForm2::Button6Click);
-    Button7 = Look::MakeButton(u"Tietoja"_s, QRect({344, 424}, ButtonSize), this, &TForm2::Button7Click);
-    Button2 = Look::MakeButton(u"Tallenna"_s, QRect({608, 424}, ButtonSize), this, &TForm2::Button2Click);
+    Button1 = Look::MakeButton(tr("Lataa"), QRect({608, 8}, ButtonSize), this, &TForm2::Button1Click);
+    Button5 = Look::MakeButton(tr("Poista"), QRect({608, 216}, ButtonSize), this, &TForm2::Button5Click);
+    Button3 = Look::MakeButton(tr("Asetukset..."), QRect({0, 336}, ButtonSize), this, &TForm2::Button3Click);
+    Button4 = Look::MakeButton(tr("Uusi peli"), QRect({0, 424}, ButtonSize), this, &TForm2::Button4Click);
+    Button6 = Look::MakeButton(tr("Kaksintaistelu"), QRect({152, 424}, ButtonSize), this, &TForm2::Button6Click);
+    Button7 = Look::MakeButton(tr("Tietoja"), QRect({344, 424}, ButtonSize), this, &TForm2::Button7Click);
+    Button2 = Look::MakeButton(tr("Tallenna"), QRect({608, 424}, ButtonSize), this, &TForm2::Button2Click);
     Button6->resize(180, ButtonSize.height());
     Look::SetTextColour(*Button6, Qt::black);
     Button2->hide();
@@ -131,9 +134,10 @@ void TForm2::ShowSlotNames(bool withRemembered)
 
 void TForm2::ShowSlotName(int slot, const QString &name)
 {
-    Label[slot]->setText(name);
+    const QString shown = ShownSlotName(name);
+    Label[slot]->setText(shown);
     // The button is what the keyboard reaches: a screen reader says the slot's name with it.
-    Look::SetAccessibleName(*RadioButton[slot], u"%1: %2"_s.arg(QString::number(slot), name));
+    Look::SetAccessibleName(*RadioButton[slot], tr("%1: %2").arg(QString::number(slot), shown));
 }
 
 void TForm2::FormActivate()
@@ -186,8 +190,8 @@ void TForm2::Button2Click()
     IniDocument file;
     if (ReadSaveFile(file)) {
         const bool confirmed = !SlotExists(file, SlotSection)
-                               || Form9->Ask(u"Tämä tallennuspaikka on jo käytössä, "_s,
-                                             u"haluatko tallentaa tämän tallennuksen päälle?"_s);
+                               || Form9->Ask(tr("Tämä tallennuspaikka on jo käytössä, "),
+                                             tr("haluatko tallentaa tämän tallennuksen päälle?"));
         if (confirmed) {
             SaveSlot(file, SlotSection, m_campaign.State(), Edit1->text());
             WriteSaveFile(file);
@@ -196,24 +200,24 @@ void TForm2::Button2Click()
     Close();
 }
 
-bool TForm2::ReadCheckedSlot(IniDocument &file, QStringView messageWhenEmpty)
+bool TForm2::ReadCheckedSlot(IniDocument &file, const QString &messageWhenEmpty)
 {
     SlotSection = ::SlotSection(CheckedSlot());
     if (!ReadSaveFile(file))
         return false;
     if (SlotExists(file, SlotSection))
         return true;
-    ModalHost::Instance().ShowMessage(this, messageWhenEmpty.toString());
+    ModalHost::Instance().ShowMessage(this, messageWhenEmpty);
     return false;
 }
 
 void TForm2::Button1Click()
 {
     IniDocument file;
-    if (!ReadCheckedSlot(file, NoSaveMessage))
+    if (!ReadCheckedSlot(file, tr("Tallennusta ei löydy!")))
         return;
     if (IsGameRunning(m_campaign.State())
-        && !Form9->Ask(u"Sinulla on jo peli käynnissä,"_s, u"haluatko varmasti ladata tämän tallennuksen?"_s))
+        && !Form9->Ask(tr("Sinulla on jo peli käynnissä,"), tr("haluatko varmasti ladata tämän tallennuksen?")))
         return;
     m_campaign.LoadGame(file, SlotSection);
     Close();
@@ -222,9 +226,9 @@ void TForm2::Button1Click()
 void TForm2::Button5Click()
 {
     IniDocument file;
-    if (!ReadCheckedSlot(file, NoSaveFileMessage))
+    if (!ReadCheckedSlot(file, NoSaveFileMessage()))
         return;
-    if (!Form9->Ask(u"Haluatko varmasti poistaa tämän tallennuksen?"_s))
+    if (!Form9->Ask(tr("Haluatko varmasti poistaa tämän tallennuksen?")))
         return;
     EraseSlot(file, SlotSection);
     if (WriteSaveFile(file))
@@ -234,7 +238,7 @@ void TForm2::Button5Click()
 void TForm2::Button4Click()
 {
     if (IsGameRunning(m_campaign.State())
-        && !Form9->Ask(u"Sinulla on jo peli käynnissä,"_s, u"haluatko varmasti aloittaa uuden pelin?"_s))
+        && !Form9->Ask(tr("Sinulla on jo peli käynnissä,"), tr("haluatko varmasti aloittaa uuden pelin?")))
         return;
     m_campaign.NewGame();
     Close();

@@ -14,8 +14,7 @@ class QTimer;
 class TClickLabel;
 
 // Told when the save file the player chose holds no such game, or cannot be found.
-inline constexpr QStringView NoSaveFileMessage =
-    u"Tallennusta ei löydy! Tarkista, että olet valinnut oikean tallennuspaikan!";
+[[nodiscard]] QString NoSaveFileMessage();
 
 // The menu: ten save slots, a new game, the settings, the duel and the credits.
 class TForm2 : public TModalForm
@@ -69,7 +68,7 @@ private:
     bool WriteSaveFile(const IniDocument &file);
     // Reads the save file for the checked slot; false, after telling the player, when the
     // slot holds no game.
-    bool ReadCheckedSlot(IniDocument &file, QStringView messageWhenEmpty);
+    bool ReadCheckedSlot(IniDocument &file, const QString &messageWhenEmpty);
 
     Campaign &m_campaign;
     bool m_creditsLeaving = false; // sliding back out to the left

@@ -22,12 +22,12 @@ constexpr auto GroupTop = MakeTable<QuestGroup, int>({8, 256, 352});
 
 } // namespace
 
-TForm3::TForm3(Campaign &campaign) : TServiceForm(u"Rilmavos - Tehtävät"_s, {632, 453}), m_campaign(campaign)
+TForm3::TForm3(Campaign &campaign) : TServiceForm(tr("Rilmavos - Tehtävät"), {632, 453}), m_campaign(campaign)
 {
     setObjectName(u"Form3"_s);
-    AddHeading(GroupTop[0], u"Taistelut:"_s);
-    AddHeading(GroupTop[1], u"Palkkatyöt:"_s);
-    AddHeading(GroupTop[2], u"Urotyö:"_s);
+    AddHeading(GroupTop[0], tr("Taistelut:"));
+    AddHeading(GroupTop[1], tr("Palkkatyöt:"));
+    AddHeading(GroupTop[2], tr("Urotyö:"));
     for (std::size_t quest = 0; quest < Quests.size(); ++quest)
         AddQuest(Quest(quest));
 }
@@ -45,11 +45,11 @@ void TForm3::AddQuest(Quest quest)
         place += Quests[before].group == row.group;
     const int y = GroupTop[RowIndex(row.group)] + RowStep * place;
 
-    TClickLabel *label = Look::MakeCommand(row.caption.toString(), {QuestX, y, QuestWidth, RowHeight}, this,
-                                           int(RowIndex(quest)));
+    const QString caption = QuestText(row.caption);
+    TClickLabel *label = Look::MakeCommand(caption, {QuestX, y, QuestWidth, RowHeight}, this, int(RowIndex(quest)));
     label->setObjectName(u"Label%1"_s.arg(row.label));
     // With its reward, which a screen reader finds only as a number elsewhere.
-    label->setAccessibleName(u"%1, %2"_s.arg(row.caption.toString(), QString::number(row.reward)));
+    label->setAccessibleName(tr("%1, %2").arg(caption, QString::number(row.reward)));
     connect(label, &TClickLabel::clicked, this, [this](int tag) { StartQuest(Quest(tag)); });
 
     auto *reward = new QLabel(QString::number(row.reward), this);
@@ -62,7 +62,7 @@ void TForm3::AddQuest(Quest quest)
 void TForm3::StartQuest(Quest quest)
 {
     if (!HeroCanFight(m_campaign.State())) {
-        ModalHost::Instance().ShowMessage(this, NoHeroMessage.toString());
+        ModalHost::Instance().ShowMessage(this, NoHeroMessage());
         return;
     }
     // The close takes effect once the battle is over: the player comes back to the town.

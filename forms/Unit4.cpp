@@ -107,13 +107,13 @@ TClickLabel *TForm4::MakeIcon(int y, const QString &hint, ActionIcon icon, void 
 
 void TForm4::CreateActions()
 {
-    MiekkaKuva = MakeIcon(UpperIconTop, u"Hyökkääminen"_s, ActionIcon::Miekka,
+    MiekkaKuva = MakeIcon(UpperIconTop, tr("Hyökkääminen"), ActionIcon::Miekka,
                           &Battle::MiekkaKuvaClick);
-    KilpiKuva = MakeIcon(UpperIconTop, u"Suojautuminen"_s, ActionIcon::Kilpi,
+    KilpiKuva = MakeIcon(UpperIconTop, tr("Suojautuminen"), ActionIcon::Kilpi,
                          &Battle::KilpiKuvaClick);
-    TavaraKuva = MakeIcon(LowerIconTop, u"Tavaran käyttäminen"_s, ActionIcon::Reppu,
+    TavaraKuva = MakeIcon(LowerIconTop, tr("Tavaran käyttäminen"), ActionIcon::Reppu,
                           &Battle::TavaraKuvaClick);
-    TaikaKuva = MakeIcon(LowerIconTop, u"Taian tekeminen"_s, ActionIcon::Pullo,
+    TaikaKuva = MakeIcon(LowerIconTop, tr("Taian tekeminen"), ActionIcon::Pullo,
                          &Battle::TaikaKuvaClick);
     Bevel1 = MakeUnderline(this, {StartIconLeft, Bevel1Top});
     MiekkaRing = MakeChoiceRing(MiekkaKuva);
@@ -122,11 +122,11 @@ void TForm4::CreateActions()
 
 void TForm4::CreateChoiceBoxes()
 {
-    ComboBox1 = MakeChoiceBox({ItemBoxLeft, ChoiceTop}, u"Käytettävä tavara"_s,
+    ComboBox1 = MakeChoiceBox({ItemBoxLeft, ChoiceTop}, tr("Käytettävä tavara"),
                               [this](const QString &text) { m_battle.ComboBox1Change(text); });
-    ComboBox3 = MakeChoiceBox({AttackBoxLeft, ChoiceTop}, u"Käytettävä hyökkäys"_s,
+    ComboBox3 = MakeChoiceBox({AttackBoxLeft, ChoiceTop}, tr("Käytettävä hyökkäys"),
                               [this](const QString &text) { m_battle.ComboBox3Change(text); });
-    ComboBox2 = MakeChoiceBox({SpellBoxLeft, ChoiceTop}, u"Käytettävä taika"_s,
+    ComboBox2 = MakeChoiceBox({SpellBoxLeft, ChoiceTop}, tr("Käytettävä taika"),
                               [this](const QString &text) { m_battle.ComboBox2Change(text); });
 }
 

@@ -24,8 +24,12 @@ constexpr int SecondOptionX = 272;
 constexpr QSize OptionSize{96, RowHeight};
 constexpr QRect PriceBox{488, 0, 112, RowHeight};
 
-constexpr auto OptionCaption = MakeTable<HireOption, QStringView>(
-    {u"Soturi", u"Soturi", u"Velho", u"Jousimies", u"Parantaja", u"jousimies", u"Velho", u"barbaari"});
+constexpr auto OptionCaption = MakeTable<HireOption, const char *>({
+    QT_TRANSLATE_NOOP("TForm5", "Soturi"), QT_TRANSLATE_NOOP("TForm5", "Soturi"), QT_TRANSLATE_NOOP("TForm5", "Velho"),
+    QT_TRANSLATE_NOOP("TForm5", "Jousimies"), QT_TRANSLATE_NOOP("TForm5", "Parantaja"),
+    QT_TRANSLATE_NOOP("TForm5", "jousimies"), QT_TRANSLATE_NOOP("TForm5", "Velho"),
+    QT_TRANSLATE_NOOP("TForm5", "barbaari"),
+});
 
 int RowTop(int slot)
 {
@@ -42,12 +46,12 @@ bool IsSecondOfItsPlace(HireOption option)
 } // namespace
 
 TForm5::TForm5(Campaign &campaign)
-    : TServiceForm(u"Rilmavos - Palkkaaminen"_s, {632, 453})
-    , Label1(new QLabel(u"Palkattavat:"_s, this))
+    : TServiceForm(tr("Rilmavos - Palkkaaminen"), {632, 453})
+    , Label1(new QLabel(tr("Palkattavat:"), this))
     , Image1(new QLabel(this))
-    , Label19(new QLabel(u"Rahaa:"_s, this))
+    , Label19(new QLabel(tr("Rahaa:"), this))
     , Label20(new QLabel(this))
-    , StaticText1(Look::MakeCommand(u"Palkkaa"_s, {128, 328, 120, RowHeight}, this, 0, Look::CommandLook::StaticText))
+    , StaticText1(Look::MakeCommand(tr("Palkkaa"), {128, 328, 120, RowHeight}, this, 0, Look::CommandLook::StaticText))
     , Panel1(new TMessagePanel(this, {8, 380, 616, 65}, 2, TMessagePanel::LineFont::Window))
     , Label18(Panel1->Line(0))
     , Label21(Panel1->Line(1))
@@ -70,11 +74,11 @@ void TForm5::CreateOptionRows()
         const auto option = HireOption(row);
         const int slot = RowOf(option).slot;
         const int x = IsSecondOfItsPlace(option) ? SecondOptionX : OptionX;
-        TClickLabel *label = Look::MakeCommand(OptionCaption[row].toString(), QRect({x, RowTop(slot)}, OptionSize),
-                                               this, int(row));
+        const QString caption = tr(OptionCaption[row]);
+        TClickLabel *label = Look::MakeCommand(caption, QRect({x, RowTop(slot)}, OptionSize), this, int(row));
         label->setEnabled(false);
         // "Soturi" twice: the price tells a screen reader's listener which row he is on.
-        label->setAccessibleName(u"%1, %2"_s.arg(OptionCaption[row].toString(), QString::number(RowOf(option).price)));
+        label->setAccessibleName(tr("%1, %2").arg(caption, QString::number(RowOf(option).price)));
         connect(label, &TClickLabel::clicked, this, &TForm5::Label2Click);
         OptionLabel[row] = label;
         if (!PriceLabel[slot]) {
@@ -84,9 +88,9 @@ void TForm5::CreateOptionRows()
             Look::SetTextColour(*PriceLabel[slot], Look::Yellow);
         }
     }
-    Label7 = new QLabel(u"tai"_s, this);
+    Label7 = new QLabel(tr("tai"), this);
     Label7->setGeometry(OrX, RowTop(6), 32, RowHeight);
-    Label10 = new QLabel(u"tai"_s, this);
+    Label10 = new QLabel(tr("tai"), this);
     Label10->setGeometry(OrX, RowTop(7), 32, RowHeight);
     // The options row by row, as they are read, then the command under them.
     std::vector<QWidget *> order(OptionLabel.begin(), OptionLabel.end());
@@ -121,7 +125,7 @@ void TForm5::Label2Click(int tag)
     HireChoice = option;
     const HireRow &row = RowOf(option);
     Image1->setPixmap(QPixmap::fromImage(m_campaign.SlotPicture(row.slot, row.kind)));
-    Look::SetAccessibleName(*Image1, OptionCaption[RowIndex(option)].toString());
+    Look::SetAccessibleName(*Image1, tr(OptionCaption[RowIndex(option)]));
 }
 
 void TForm5::StaticText1Click()
@@ -132,7 +136,7 @@ void TForm5::StaticText1Click()
         case HireCheck::SlotTaken:
             break; // nobody is hired over a fighter who stands there
         case HireCheck::TooPoor:
-            ModalHost::Instance().ShowMessage(this, NotEnoughMoneyMessage.toString());
+            ModalHost::Instance().ShowMessage(this, NotEnoughMoneyMessage());
             break;
         case HireCheck::Allowed:
             ModalHost::Instance().ShowMessage(this, HiredMessage(option));

@@ -27,8 +27,8 @@ constexpr std::array<SlotPlace, 6> PicturePlaces{{
 } // namespace
 
 TForm6::TForm6(Campaign &campaign)
-    : TServiceForm(u"Rilmavos - Erottaminen"_s, {632, 453})
-    , StaticText1(Look::MakeCommand(u"Erota"_s, {24, 372, 120, 28}, this, 0, Look::CommandLook::StaticText))
+    : TServiceForm(tr("Rilmavos - Erottaminen"), {632, 453})
+    , StaticText1(Look::MakeCommand(tr("Erota"), {24, 372, 120, 28}, this, 0, Look::CommandLook::StaticText))
     , Panel1(new TMessagePanel(this, {8, 412, 616, 33}, 1, TMessagePanel::LineFont::Window, 6))
     , Label8(Panel1->Line(0))
     , m_campaign(campaign)

@@ -23,13 +23,8 @@ constexpr int RowHeight = 28;
 constexpr int HealCrossPixels = 26; // the font's plus is thin at the text's size
 constexpr int ResurrectionCrossPixels = 64;
 
-constexpr QStringView ResurrectionTooPoorMessage = u"Rahasi eivät riitä! Henkiinherättäminen maksaa %1!";
-constexpr QStringView ResurrectionOfferMessage = u"Henkiinherättäminen maksaa %1,";
-constexpr QStringView ResurrectionQuestion = u"kenet haluat herättää henkiin?";
-constexpr QStringView ResurrectionDoneMessage = u"Henkiinherätys suoritettu. Se maksoi sinulle %1!";
-constexpr QStringView NotOwnedMessage = u"Valitsemaasi tavaraa ei ole sinulla!";
-constexpr QStringView UniqueNotForSaleMessage = u"Et voi myydä uniikki esineitä!";
-constexpr QStringView InventoryPlaceholder = u"(Tavarasi)";
+constexpr const char *ResurrectionTooPoorMessage =
+    QT_TRANSLATE_NOOP("TForm7", "Rahasi eivät riitä! Henkiinherättäminen maksaa %1!");
 
 int PictureX(int slot)
 {
@@ -52,18 +47,18 @@ QString PriceText(const QString &name, qint32 ItemRow::*price)
     return item ? QString::number(RowOf(*item).*price) : QString();
 }
 
-QString WithResurrectionPrice(QStringView message)
+QString WithResurrectionPrice(const QString &message)
 {
-    return message.toString().arg(ResurrectionPrice);
+    return message.arg(ResurrectionPrice);
 }
 
 } // namespace
 
 TForm7::TForm7(Campaign &campaign)
-    : TServiceForm(u"Rilmavos - Kauppa"_s, {663, 453})
-    , Label8(new QLabel(u"Rahaa:"_s, this))
+    : TServiceForm(tr("Rilmavos - Kauppa"), {663, 453})
+    , Label8(new QLabel(tr("Rahaa:"), this))
     , Label9(new QLabel(this))
-    , StaticText1(Look::MakeCommand(u"+Herätä henkiin"_s, {432, 168, 216, RowHeight}, this, 0,
+    , StaticText1(Look::MakeCommand(tr("+Herätä henkiin"), {432, 168, 216, RowHeight}, this, 0,
                                     Look::CommandLook::StaticText))
     , Panel1(new TMessagePanel(this, {8, 380, 647, 65}, 2, TMessagePanel::LineFont::Window))
     , Label10(Panel1->Line(0))
@@ -125,21 +120,23 @@ void TForm7::CreateResurrectionCrosses()
 
 void TForm7::CreateTradeRows()
 {
-    Label33 = Look::MakeCommand(u"Myy"_s, {16, 232, 72, RowHeight}, this);
+    Label33 = Look::MakeCommand(tr("Myy"), {16, 232, 72, RowHeight}, this);
     // Any of the eight names may be typed, to read about it with "Tutki": the unique items are
     // worth reading about before one is found.
     Tavarat = new TItemComboBox(TItemComboBox::Mode::Editable, this);
+    Look::ShowGameNames(*Tavarat);
     Tavarat->setGeometry(96, 232, 240, RowHeight);
-    Tavarat->SetPlaceholder(InventoryPlaceholder.toString());
+    Tavarat->SetPlaceholder(tr("(Tavarasi)"));
     Label34 = new QLabel(this);
     Label34->setGeometry(352, 232, 96, RowHeight);
     Look::SetTextColour(*Label34, Look::Yellow);
-    Label35 = Look::MakeCommand(u"Tutki"_s, {464, 232, 96, RowHeight}, this);
+    Label35 = Look::MakeCommand(tr("Tutki"), {464, 232, 96, RowHeight}, this);
     Tavarat->setAccessibleName(tr("Tavarasi"));
 
-    StaticText2 = Look::MakeCommand(u"Osta"_s, {16, 288, 72, RowHeight}, this, 0, Look::CommandLook::StaticText);
+    StaticText2 = Look::MakeCommand(tr("Osta"), {16, 288, 72, RowHeight}, this, 0, Look::CommandLook::StaticText);
     // Only what the shop offers can be chosen; with nothing chosen the box stays empty.
     ComboBox1 = new TItemComboBox(TItemComboBox::Mode::SelectionOnly, this);
+    Look::ShowGameNames(*ComboBox1);
     ComboBox1->setGeometry(96, 288, 240, RowHeight);
     // Only the inventory, which may hold the longest names, is drawn smaller.
     ComboBox1->setFont(font());
@@ -231,13 +228,13 @@ void TForm7::Image1Click(int tag)
 {
     const GameState &state = m_campaign.State();
     Panel1->SetLines(state.NameEdits[tag] + ShopStatusText(state, tag),
-                     u"Kokemus: "_s + QString::number(state.Heroes[tag].Kokemus));
+                     tr("Kokemus: %1").arg(state.Heroes[tag].Kokemus));
 }
 
 void TForm7::Label11Click(int tag)
 {
     if (!CanPayHealing(m_campaign.State(), tag)) {
-        ModalHost::Instance().ShowMessage(this, NotEnoughMoneyMessage.toString());
+        ModalHost::Instance().ShowMessage(this, NotEnoughMoneyMessage());
         return;
     }
     m_campaign.Heal(tag);
@@ -247,12 +244,13 @@ void TForm7::Label11Click(int tag)
 void TForm7::StaticText1Click()
 {
     if (!CanPayResurrection(m_campaign.State())) {
-        Label10->setText(WithResurrectionPrice(ResurrectionTooPoorMessage));
+        Label10->setText(WithResurrectionPrice(tr(ResurrectionTooPoorMessage)));
         return;
     }
     for (int slot : HirelingSlots)
         ResurrectionCross[slot]->setVisible(Fallen[slot]);
-    Panel1->SetLines(WithResurrectionPrice(ResurrectionOfferMessage), ResurrectionQuestion.toString());
+    Panel1->SetLines(WithResurrectionPrice(tr("Henkiinherättäminen maksaa %1,")),
+                     tr("kenet haluat herättää henkiin?"));
 }
 
 void TForm7::Label26Click(int tag)
@@ -260,7 +258,7 @@ void TForm7::Label26Click(int tag)
     // Money spent since the offer buys no life on credit.
     if (!CanPayResurrection(m_campaign.State())) {
         HideResurrectionCrosses();
-        Panel1->SetLines(WithResurrectionPrice(ResurrectionTooPoorMessage));
+        Panel1->SetLines(WithResurrectionPrice(tr(ResurrectionTooPoorMessage)));
         return;
     }
     m_campaign.Resurrect(tag);
@@ -271,7 +269,7 @@ void TForm7::FinishResurrection()
 {
     // Every further resurrection is offered, and checked, anew.
     HideResurrectionCrosses();
-    Panel1->SetLines(WithResurrectionPrice(ResurrectionDoneMessage));
+    Panel1->SetLines(WithResurrectionPrice(tr("Henkiinherätys suoritettu. Se maksoi sinulle %1!")));
 }
 
 void TForm7::HideResurrectionCrosses()
@@ -290,11 +288,11 @@ void TForm7::StaticText2Click()
     case BuyCheck::NotOffered:
         break;
     case BuyCheck::TooPoor:
-        Label10->setText(NotEnoughMoneyMessage.toString());
+        Label10->setText(NotEnoughMoneyMessage());
         break;
     case BuyCheck::Allowed:
         m_campaign.Buy(*item);
-        Label10->setText(RowOf(*item).buyMessage.toString());
+        Label10->setText(CatalogueText(RowOf(*item).buyMessage));
         break;
     }
 }
@@ -309,16 +307,16 @@ void TForm7::Label33Click()
     const QString entry = ChosenEntry();
     switch (CheckSale(m_campaign.State(), entry)) {
     case SaleCheck::NotOwned:
-        ModalHost::Instance().ShowMessage(this, NotOwnedMessage.toString());
+        ModalHost::Instance().ShowMessage(this, tr("Valitsemaasi tavaraa ei ole sinulla!"));
         break;
     case SaleCheck::Unique:
-        ModalHost::Instance().ShowMessage(this, UniqueNotForSaleMessage.toString());
+        ModalHost::Instance().ShowMessage(this, tr("Et voi myydä uniikki esineitä!"));
         break;
     case SaleCheck::Unknown:
         break; // nobody here buys what the shop has never heard of
     case SaleCheck::Allowed:
         m_campaign.Sell(entry);
-        Label10->setText(RowOf(*FindItem(entry)).saleMessage.toString());
+        Label10->setText(CatalogueText(RowOf(*FindItem(entry)).saleMessage));
         break;
     }
 }
@@ -327,7 +325,7 @@ QString TForm7::ChosenEntry() const
 {
     // A name typed in other letters' case sells the entry it names.
     const int index = Tavarat->IndexOf(Tavarat->Text());
-    return index >= 0 ? Tavarat->itemText(index) : Tavarat->Text();
+    return index >= 0 ? Tavarat->EntryAt(index) : Tavarat->Text();
 }
 
 void TForm7::TavaratChange()
@@ -343,5 +341,5 @@ void TForm7::Label35Click()
     if (!item)
         item = FindItem(ComboBox1->Text());
     if (item)
-        ModalHost::Instance().ShowMessage(this, RowOf(*item).description.toString());
+        ModalHost::Instance().ShowMessage(this, CatalogueText(RowOf(*item).description));
 }

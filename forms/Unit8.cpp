@@ -5,6 +5,7 @@
 #include "ItemComboBox.h"
 #include "Look.h"
 #include "ModalHost.h"
+#include "Names.h"
 #include "Skills.h"
 
 #include <QLabel>
@@ -35,13 +36,6 @@ constexpr QRect AttackBoxPlace{344, 96, 216, 26};
 constexpr QRect SpellBoxPlace{344, 136, 216, 26};
 constexpr int CommandY = 410;
 
-constexpr QStringView FallenRefusal =
-    u"Ukon pitää olla hengissä, jotta hän voisi nousta seuraavalle levelille!";
-constexpr QStringView HelpIntroduction =
-    u"Kaikilla sotilailla on Normaali hyökkäys ja lisäksi he voivat saada erikoishyökkäyksiä.  "
-    u"Erittäin tehokkaat hyökkäykset tekevät paljon vahinkoa, mutta hyökkääjä menettää henkeä, koska "
-    u"ei pysty hyökkäämään tehokkaasti ja puolustautumaan yhtä aikaa!";
-
 // Row y of the column of stats, from the top.
 constexpr int StatY(int row)
 {
@@ -68,6 +62,7 @@ QLabel *MakePreviewLabel(const QString &text, const QRect &geometry, QWidget *pa
 TItemComboBox *MakeListBox(const QString &placeholder, const QRect &geometry, QWidget *parent)
 {
     auto *box = new TItemComboBox(TItemComboBox::Mode::SelectionOnly, parent);
+    Look::ShowGameNames(*box);
     box->SetPlaceholder(placeholder);
     box->setGeometry(geometry);
     // The lists are only looked at: a click leaves the keyboard with the window, for its digits,
@@ -87,11 +82,11 @@ int SlotOfKey(QChar key)
 } // namespace
 
 TForm8::TForm8(Campaign &campaign)
-    : TServiceForm(u"Rilmavos - Sankarien taidot"_s, {632, 453})
+    : TServiceForm(tr("Rilmavos - Sankarien taidot"), {632, 453})
     , Label31(new QLabel(u">"_s, this))
     , Image1(new QLabel(this))
-    , Label30(Look::MakeCommand(u"Hyväksy lvl up"_s, {416, CommandY, 200, LineHeight}, this))
-    , Label25(Look::MakeCommand(u"Näytä Tiedot"_s, {CaptionX, CommandY, 200, LineHeight}, this))
+    , Label30(Look::MakeCommand(tr("Hyväksy lvl up"), {416, CommandY, 200, LineHeight}, this))
+    , Label25(Look::MakeCommand(tr("Näytä Tiedot"), {CaptionX, CommandY, 200, LineHeight}, this))
     , m_campaign(campaign)
 {
     setObjectName(u"Form8"_s);
@@ -126,13 +121,13 @@ void TForm8::CreateStatLines()
     const auto caption = [this](const QString &text, int row) {
         return MakeLabel(text, QRect(CaptionX, StatY(row), ValueX - CaptionX, LineHeight), this);
     };
-    Label8 = caption(u"Nimi: "_s, 0);
-    Label9 = caption(u"Tyyppi: "_s, 1);
-    Label10 = caption(u"Voima: "_s, 2);
-    Label11 = caption(u"Ampuminen: "_s, 3);
-    Label12 = caption(u"Suojaus: "_s, 4);
-    Label13 = caption(u"Kokemus: "_s, 5);
-    Label14 = caption(u"Level: "_s, 6);
+    Label8 = caption(tr("Nimi: "), 0);
+    Label9 = caption(tr("Tyyppi: "), 1);
+    Label10 = caption(tr("Voima: "), 2);
+    Label11 = caption(tr("Ampuminen: "), 3);
+    Label12 = caption(tr("Suojaus: "), 4);
+    Label13 = caption(tr("Kokemus: "), 5);
+    Label14 = caption(tr("Level: "), 6);
     // Numbers stop short of their "+1"; the name, type and experience may run wider.
     const auto value = [this](int row, int right) {
         return MakeLabel({}, QRect(ValueX, StatY(row), right - ValueX, LineHeight), this);
@@ -168,12 +163,12 @@ void TForm8::CreatePreview()
 void TForm8::CreateListBoxes()
 {
     for (int slot = 1; slot <= SlotCount; ++slot) {
-        Hyokkaykset[slot] = MakeListBox(u"(Hyökkäykset)"_s, AttackBoxPlace, this);
+        Hyokkaykset[slot] = MakeListBox(tr("(Hyökkäykset)"), AttackBoxPlace, this);
         Hyokkaykset[slot]->setObjectName(u"Hyokkaykset%1"_s.arg(slot));
         Hyokkaykset[slot]->setAccessibleName(tr("Hyökkäykset"));
     }
     for (int slot : CasterSlots) {
-        Taiat[slot] = MakeListBox(u"(Taiat)"_s, SpellBoxPlace, this);
+        Taiat[slot] = MakeListBox(tr("(Taiat)"), SpellBoxPlace, this);
         Taiat[slot]->setObjectName(u"Taiat%1"_s.arg(slot));
         Taiat[slot]->setAccessibleName(tr("Taiat"));
     }
@@ -201,7 +196,7 @@ void TForm8::FormActivate()
         if (slot != HeroSlot)
             Label[slot]->setEnabled(state.Heroes[slot].Leveli != 0);
     for (int slot = 1; slot <= SlotCount; ++slot)
-        Look::SetAccessibleName(*Label[slot], u"%1: %2"_s.arg(QString::number(slot), state.NameEdits[slot]));
+        Look::SetAccessibleName(*Label[slot], tr("%1: %2").arg(QString::number(slot), state.NameEdits[slot]));
     UpdateLevelUpState(ShownSlotChoice::Remembered);
     Label1Click(LevelUpSlot != 0 ? LevelUpSlot : HeroSlot);
     setFocus(); // the digits, Enter and Esc reach the window from the start
@@ -236,7 +231,7 @@ void TForm8::ShowFighter(int slot)
     Image1->setPixmap(QPixmap::fromImage(m_campaign.SlotPicture(slot)));
     Look::SetAccessibleName(*Image1, Look::FighterPictureName(state, slot));
     Label16->setText(state.NameEdits[slot]);
-    Label17->setText(hero.Tyyppi);
+    Label17->setText(ShownName(hero.Tyyppi));
     Label18->setText(QString::number(hero.Voima));
     const bool archer = IsArcher(slot, hero.Kind);
     Label11->setEnabled(archer);
@@ -278,7 +273,8 @@ void TForm8::Label30Click()
     if (slot == 0)
         return;
     if (!CanTakeLevelUp(m_campaign.State().Heroes[slot])) {
-        ModalHost::Instance().ShowMessage(this, FallenRefusal.toString());
+        ModalHost::Instance().ShowMessage(this, tr("Ukon pitää olla hengissä, jotta hän voisi nousta seuraavalle "
+                                                   "levelille!"));
         return;
     }
     Label28->hide();
@@ -298,13 +294,16 @@ void TForm8::Label30Click()
 void TForm8::Label25Click()
 {
     ModalHost &host = ModalHost::Instance();
-    host.ShowMessage(this, HelpIntroduction.toString());
-    host.ShowMessage(this, u"HYÖKKÄYKSET:"_s);
+    host.ShowMessage(this, tr("Kaikilla sotilailla on Normaali hyökkäys ja lisäksi he voivat saada "
+                              "erikoishyökkäyksiä.  Erittäin tehokkaat hyökkäykset tekevät paljon vahinkoa, mutta "
+                              "hyökkääjä menettää henkeä, koska ei pysty hyökkäämään tehokkaasti ja puolustautumaan "
+                              "yhtä aikaa!"));
+    host.ShowMessage(this, tr("HYÖKKÄYKSET:"));
     for (const AttackRow &attack : Attacks)
-        host.ShowMessage(this, attack.help.toString());
-    host.ShowMessage(this, u"TAIAT:"_s);
+        host.ShowMessage(this, CatalogueText(attack.help));
+    host.ShowMessage(this, tr("TAIAT:"));
     for (const SpellRow &spell : Spells)
-        host.ShowMessage(this, spell.help.toString());
+        host.ShowMessage(this, CatalogueText(spell.help));
 }
 
 void TForm8::FormKeyPress(QChar key)

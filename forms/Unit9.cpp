@@ -8,11 +8,11 @@
 using namespace Qt::Literals::StringLiterals;
 
 TForm9::TForm9()
-    : TModalForm(u"Oletko varma..?"_s, {547, 107}, Look::TitleButtons::None)
-    , Label1(new QLabel(u"Haluatko varmasti poistua pelistä?"_s, this))
+    : TModalForm(tr("Oletko varma..?"), {547, 107}, Look::TitleButtons::None)
+    , Label1(new QLabel(tr("Haluatko varmasti poistua pelistä?"), this))
     , Label2(new QLabel(this))
-    , Button1(Look::MakeButton(u"Kyllä"_s, {144, 68, 105, 31}, this, &TForm9::Button1Click))
-    , Button2(Look::MakeButton(u"En"_s, {296, 68, 105, 31}, this, &TForm9::Button2Click))
+    , Button1(Look::MakeButton(tr("Kyllä"), {144, 68, 105, 31}, this, &TForm9::Button1Click))
+    , Button2(Look::MakeButton(tr("En"), {296, 68, 105, 31}, this, &TForm9::Button2Click))
 {
     setObjectName(u"Form9"_s);
     for (QLabel *label : {Label1, Label2})

@@ -3,36 +3,12 @@
 #include "Arithmetic.h"
 #include "Campaign.h"
 #include "GameState.h"
+#include "Names.h"
 #include "Random.h"
 #include "Skills.h"
 
-using namespace Qt::Literals::StringLiterals;
-
 namespace {
 
-constexpr QStringView HintFight =
-    u"Olet nyt taistelussa. Häviät jos sankarisi kuolee. Jos taistelet valitse miekka, jos suojaudut, valitse kilpi.";
-constexpr QStringView HintItemsAndSpells =
-    u"Voit käyttää tavaroita valitsemalla tavaran ja painamalla reppua. Voit myös käyttää taikoja valitsemalla "
-    u"taian ja painamalla pullon kuvaa.";
-constexpr QStringView Missed = u"Et osunut! Ei vahinkoa!";
-constexpr QStringView EnemyDied = u"Vihollinen kuoli!";
-constexpr QStringView YouDied = u"Kuolit taistelussa.";
-constexpr QStringView GoldSuffix = u" kultaa!";
-constexpr QStringView ItemNotChosen = u"Et ole valinnut tavaraa!";
-constexpr QStringView ItemNotCarried = u"Sinulla ei ole tätä tavaraa";
-constexpr QStringView SpellUnknown = u"Sinulla ei ole tätä taikaa";
-constexpr QStringView SpellTargetPrompt = u"Keneen haluat käyttää taian?";
-constexpr QStringView SpellForOwnSide = u"Valitsemasi taika kuuluu käyttää omiin sotilaisiisi!";
-constexpr QStringView SumuWeakens = u"Sumu laskee vihollisen voimaa viidellä(5)";
-// The caster's turn after a spell begins with the sword off: a click on an enemy would only
-// show its values, and a new player takes the turn for stuck.
-constexpr QStringView HintAfterSpellText =
-    u"%1 teki viimeksi taian, joten miekka ei ole valittuna: vihollisen kuvan painaminen näyttää vain sen "
-    u"tiedot. Jos haluat hyökätä, paina ensin miekkaa. Jos haluat tehdä taian, valitse taika ja paina pulloa.";
-// The two sides as the battle names them to the player.
-constexpr QStringView OwnSide = u"oma sotilas";
-constexpr QStringView EnemySide = u"vihollinen";
 
 constexpr int HeroicDeedSlot = 3; // where the boss of the heroic deed stands
 
@@ -51,13 +27,14 @@ constexpr auto ScanOrder = MakeSlotTable<std::array<int, SlotCount>>({
 struct DifficultyStep
 {
     quint8 next;
-    QStringView message;
+    const char *message;
 };
 constexpr auto DifficultySteps = MakeNumberedTable<HighestDifficulty, DifficultyStep>({
-    {2, u"Pääsit vaikeustasolle 2! Viholliset muuttuvat nyt paljon voimakkaammiksi, joten ole varovainen..!"},
-    {3, u"Pääset vaikeustasolle 3! Tämä on viimeinen vaikeustaso! Jos voitat Hanarudin tällä vaikeustasolla, olet "
-        u"voittanut pelin pahimman vastustajan."},
-    {3, u"Voitit Hanarudin viimeisellä vaikeustasolla, onneksi olkoon!"},
+    {2, QT_TRANSLATE_NOOP("Battle", "Pääsit vaikeustasolle 2! Viholliset muuttuvat nyt paljon voimakkaammiksi, "
+                                    "joten ole varovainen..!")},
+    {3, QT_TRANSLATE_NOOP("Battle", "Pääset vaikeustasolle 3! Tämä on viimeinen vaikeustaso! Jos voitat Hanarudin "
+                                    "tällä vaikeustasolla, olet voittanut pelin pahimman vastustajan.")},
+    {3, QT_TRANSLATE_NOOP("Battle", "Voitit Hanarudin viimeisellä vaikeustasolla, onneksi olkoon!")},
 });
 
 
@@ -126,7 +103,7 @@ EnemyGroup GroupOf(Quest quest)
             group.Place(slot, NameOf(row.enemy), row.henki, row.voima);
     group.reward = row.reward;
     group.findChance = row.findChance;
-    group.victoryMessage = VictoryMessageText.toString();
+    group.victoryMessage = QuestText(VictoryMessageText);
     return group;
 }
 
@@ -239,8 +216,10 @@ void Battle::ShowHints()
 {
     if (!m_campaign.settings().ShowHints)
         return;
-    m_output.ShowMessage(HintFight.toString());
-    m_output.ShowMessage(HintItemsAndSpells.toString());
+    m_output.ShowMessage(tr("Olet nyt taistelussa. Häviät jos sankarisi kuolee. Jos taistelet valitse miekka, jos "
+                            "suojaudut, valitse kilpi."));
+    m_output.ShowMessage(tr("Voit käyttää tavaroita valitsemalla tavaran ja painamalla reppua. Voit myös käyttää "
+                            "taikoja valitsemalla taian ja painamalla pullon kuvaa."));
 }
 
 bool Battle::Carries(Item item) const
@@ -266,7 +245,7 @@ void Battle::ApplyUniqueItems()
         if (effect.weakensEnemies)
             WeakenByDifficulty();
         // The messages keep their trailing blank so that two of them read as one line.
-        (effect.onSecondLine ? Label30 : Label29) += effect.message;
+        (effect.onSecondLine ? Label30 : Label29) += CatalogueText(effect.message);
     }
 }
 
@@ -364,7 +343,12 @@ void Battle::HintAfterSpell()
     if (m_afterSpellHintShown || !m_campaign.settings().ShowHints)
         return;
     m_afterSpellHintShown = true;
-    m_output.ShowMessage(HintAfterSpellText.arg(Acting().Nimi));
+    // The caster's turn after a spell begins with the sword off: a click on an enemy would only
+    // show its values, and a new player takes the turn for stuck.
+    m_output.ShowMessage(tr("%1 teki viimeksi taian, joten miekka ei ole valittuna: vihollisen kuvan painaminen "
+                            "näyttää vain sen tiedot. Jos haluat hyökätä, paina ensin miekkaa. Jos haluat tehdä "
+                            "taian, valitse taika ja paina pulloa.")
+                             .arg(Acting().Nimi));
 }
 
 bool Battle::AwaitsChoice() const
@@ -460,7 +444,7 @@ void Battle::KilpiKuvaClick()
     Unit4::TGameCharacter &fighter = Acting();
     fighter.Suojaus = Wrapped16(fighter.Suojaus + DefenceBonus);
     Defending[CurrentFighter] = true;
-    Label29 = fighter.Nimi + Defends.toString();
+    Label29 = DefendsLine(fighter.Nimi);
     Label30.clear();
     EndTurn();
 }
@@ -505,8 +489,8 @@ void Battle::ClickFighter(int slot)
     }
     // After the turn has passed: the enemies have already struck at the raised value.
     CapHenki(fighter);
-    Label30 = u"Kokemus: "_s + ExperienceLine(m_campaign.State().Heroes[slot]) + u", Suojaus: "_s
-              + QString::number(fighter.Suojaus);
+    Label30 = tr("Kokemus: %1, Suojaus: %2")
+                  .arg(ExperienceLine(m_campaign.State().Heroes[slot]), QString::number(fighter.Suojaus));
     Label29 = FighterStatusText(slot);
     RefreshBar(slot);
 }
@@ -518,11 +502,11 @@ void Battle::TavaraKuvaClick()
         return;
     PendingSpell.clear();
     if (itemBox.Text == NoItemChosen) {
-        m_output.ShowMessage(ItemNotChosen.toString());
+        m_output.ShowMessage(tr("Et ole valinnut tavaraa!"));
         return;
     }
     if (!itemBox.Contains(itemBox.Text)) {
-        m_output.ShowMessage(ItemNotCarried.toString());
+        m_output.ShowMessage(tr("Sinulla ei ole tätä tavaraa"));
         return;
     }
     Label30.clear();
@@ -531,7 +515,7 @@ void Battle::TavaraKuvaClick()
     const bool potion = item && RowOf(*item).potion.stat != Stat::None;
     if (potion) {
         const ItemRow &row = RowOf(*item);
-        Label29 = row.usedMessage.toString();
+        Label29 = CatalogueText(row.usedMessage);
         itemBox.RemoveFirst(row.name);
         ApplyGain(Acting(), row.potion);
     }
@@ -547,7 +531,7 @@ void Battle::TaikaKuvaClick()
     if (!PlayersTurn() || !spellChoiceShown)
         return;
     if (spellBox.Text == NoSpellChosen) {
-        m_output.ShowMessage(SpellNotChosen.toString());
+        m_output.ShowMessage(FightText(SpellNotChosen));
         return;
     }
     if (!spellBox.Contains(spellBox.Text))
@@ -555,12 +539,12 @@ void Battle::TaikaKuvaClick()
     // A name the game does not know (a hand-edited list) is refused before anything changes.
     const std::optional<Spell> spell = FindSpell(spellBox.Text);
     if (!spell) {
-        m_output.ShowMessage(SpellUnknown.toString());
+        m_output.ShowMessage(tr("Sinulla ei ole tätä taikaa"));
         return;
     }
     attackMode = false;
     clickMode = EnemyClickMode::SpellTarget;
-    Label29 = SpellTargetPrompt.toString();
+    Label29 = tr("Keneen haluat käyttää taian?");
     Label30.clear();
     m_campaign.RememberSpell(CurrentFighter, spellBox.Text);
     PendingSpell = NameOf(*spell);
@@ -587,17 +571,17 @@ bool Battle::CheckSpellOnEnemy(int slot)
     if (!spell)
         return false;
     if (RowOf(*spell).side == SpellSide::Own) {
-        Label29 = SpellForOwnSide.toString();
+        Label29 = tr("Valitsemasi taika kuuluu käyttää omiin sotilaisiisi!");
         return false;
     }
     SetSpellDamage(*spell);
     if (Enemies.at(slot).Henki < 1) {
-        m_output.ShowMessage(AlreadyDead.toString());
+        m_output.ShowMessage(FightText(AlreadyDead));
         return false;
     }
     Label30.clear();
     if (OneInTen()) {
-        Label29 = SpellFailed.toString();
+        Label29 = FightText(SpellFailed);
         EndTurn();
         return false;
     }
@@ -607,7 +591,8 @@ bool Battle::CheckSpellOnEnemy(int slot)
 void Battle::CastSumu(Weakening weakening)
 {
     // Only enemies still standing; with no one to weaken the target prompt would linger on.
-    Label29 = WeakenRow(Enemies, weakening, WeakenWhom::Standing) ? SumuWeakens.toString() : QString();
+    Label29 = WeakenRow(Enemies, weakening, WeakenWhom::Standing) ? tr("Sumu laskee vihollisen voimaa viidellä(5)")
+                                                                  : QString();
 }
 
 void Battle::ShowEnemyStatus(int slot)
@@ -619,7 +604,7 @@ void Battle::ShowEnemyStatus(int slot)
 void Battle::AttackEnemy(int slot)
 {
     if (Enemies.at(slot).Henki < 1) {
-        m_output.ShowMessage(AlreadyDead.toString());
+        m_output.ShowMessage(FightText(AlreadyDead));
         return;
     }
     if (!ComputeDamage())
@@ -628,7 +613,7 @@ void Battle::AttackEnemy(int slot)
     TargetEnemy = quint8(slot);
     Label30.clear();
     if (OneInTen())
-        Label29 = Missed.toString();
+        Label29 = tr("Et osunut! Ei vahinkoa!");
     else
         ApplyAttack();
     EndTurn();
@@ -648,7 +633,7 @@ bool Battle::ComputeDamage()
         return true;
     }
     if (!attackBox.Contains(attackBox.Text)) {
-        m_output.ShowMessage(UnknownAttack.toString());
+        m_output.ShowMessage(FightText(UnknownAttack));
         return false;
     }
     // A name the game does not know (a hand-edited list) hits nothing, for nothing.
@@ -707,7 +692,7 @@ void Battle::HitEnemy(int slot)
     enemy.Henki = SaturatedAdd(enemy.Henki, -std::int64_t(Damage));
     if (enemy.Henki <= 0) {
         enemy.Henki = 0;
-        Label30 = EnemyDied.toString();
+        Label30 = tr("Vihollinen kuoli!");
     }
     AfterHit();
 }
@@ -719,9 +704,9 @@ void Battle::RollCritical()
     // the number of criticals so far and tells it in a line of its own: its rules differ.)
     if (OneInTen()) {
         Damage = SaturatedMul(Damage, 2);
-        Label29 = u"Critical hit! Teit %1 vahinkoa!"_s.arg(Damage);
+        Label29 = tr("Critical hit! Teit %1 vahinkoa!").arg(Damage);
     } else {
-        Label29 = u"Teit %1 vahinkoa!"_s.arg(Damage);
+        Label29 = tr("Teit %1 vahinkoa!").arg(Damage);
     }
 }
 
@@ -746,8 +731,9 @@ bool Battle::NoEnemyLeft() const
 QString Battle::EnemyStatusText(int slot) const
 {
     const Unit4::TGameCharacter &enemy = Enemies.at(slot);
-    return u"Henki: %1/%2,Tyyppi: %3, Voima: %4"_s.arg(QString::number(enemy.Henki), QString::number(enemy.MaxHenki),
-                                                         enemy.Tyyppi, QString::number(enemy.Voima));
+    return tr("Henki: %1/%2,Tyyppi: %3, Voima: %4")
+        .arg(QString::number(enemy.Henki), QString::number(enemy.MaxHenki), ShownName(enemy.Tyyppi),
+             QString::number(enemy.Voima));
 }
 
 QString Battle::FighterStatusText(int slot) const
@@ -760,7 +746,10 @@ QString Battle::FighterSummary(int number) const
 {
     const bool party = InTopRow(number);
     const Unit4::TGameCharacter &fighter = party ? Fighters.at(number) : Enemies.at(SlotOfNumber(number));
-    return FighterSummaryText(fighter.Nimi, (party ? OwnSide : EnemySide).toString(), fighter.Henki,
+    // An enemy goes by his kind's name, which the player reads in his language; a fighter of the
+    // party by the name the player gave him.
+    return FighterSummaryText(party ? fighter.Nimi : ShownName(fighter.Nimi),
+                              party ? tr("oma sotilas") : tr("vihollinen"), fighter.Henki,
                               fighter.MaxHenki);
 }
 
@@ -809,7 +798,7 @@ void Battle::WinBattle()
     m_output.ShowMessage(VictoryMessage);
     for (int slot = 1; slot <= SlotCount; ++slot)
         CapHenki(Fighters[slot]);
-    m_output.ShowMessage(QString::number(Reward) + GoldSuffix.toString());
+    m_output.ShowMessage(tr("%1 kultaa!").arg(Reward));
     m_campaign.WriteBackBattle(Spoils());
     if (FindEnemy(Enemies[HeroicDeedSlot].Tyyppi) == EnemyType::Hanarud)
         StepUpDifficulty();
@@ -832,7 +821,7 @@ void Battle::StepUpDifficulty()
 {
     const DifficultyStep &step = DifficultySteps[Difficulty()];
     m_campaign.StepUpDifficulty(step.next);
-    m_output.ShowMessage(step.message.toString());
+    m_output.ShowMessage(tr(step.message));
 }
 
 void Battle::FindUniqueItem()
@@ -845,12 +834,12 @@ void Battle::FindUniqueItem()
     // Found again, it shows its message but adds no second copy.
     if (!Carries(item))
         m_campaign.AddFoundItem(item);
-    m_output.ShowMessage(RowOf(item).foundMessage.toString());
+    m_output.ShowMessage(CatalogueText(RowOf(item).foundMessage));
 }
 
 void Battle::LoseBattle()
 {
-    m_output.ShowMessage(YouDied.toString());
+    m_output.ShowMessage(tr("Kuolit taistelussa."));
     m_campaign.ResetGame();
     BattleOver = true;
     m_output.RequestClose();

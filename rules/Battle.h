@@ -7,6 +7,7 @@
 #include "Quests.h"
 #include "Roles.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -86,6 +87,8 @@ struct BattleState
 // below; every change to the game itself goes through the campaign, one action a click.
 class Battle : private BattleState
 {
+    Q_DECLARE_TR_FUNCTIONS(Battle)
+
 public:
     Battle(Campaign &campaign, FightOutput &output);
 

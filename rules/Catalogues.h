@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Tables.h"
+#include "Translation.h"
 
 #include <QString>
 #include <QStringView>
@@ -92,8 +93,11 @@ struct EnemyRow
 };
 
 inline constexpr auto EnemyTypes = MakeTable<EnemyType, EnemyRow>({
-    {u"Örkki"}, {u"Luolapeikko"}, {u"Maagi"}, {u"Metsänhenki"}, {u"Hirviö"},
-    {u"Aave"}, {u"Kyklooppi"}, {u"Karhu"}, {u"Susi"}, {u"HANARUD"},
+    {GAME_TEXT("Catalogues", "Örkki")}, {GAME_TEXT("Catalogues", "Luolapeikko")},
+    {GAME_TEXT("Catalogues", "Maagi")}, {GAME_TEXT("Catalogues", "Metsänhenki")},
+    {GAME_TEXT("Catalogues", "Hirviö")}, {GAME_TEXT("Catalogues", "Aave")},
+    {GAME_TEXT("Catalogues", "Kyklooppi")}, {GAME_TEXT("Catalogues", "Karhu")},
+    {GAME_TEXT("Catalogues", "Susi")}, {GAME_TEXT("Catalogues", "HANARUD")},
 });
 
 struct SpellRow
@@ -111,23 +115,23 @@ struct SpellRow
 };
 
 inline constexpr auto Spells = MakeTable<Spell, SpellRow>({
-    {.name = u"Tulipallo", .damage = 20,
-     .help = u"Tulipallo, 5lvl, 20dmg, yksi vihollinen",
+    {.name = GAME_TEXT("Catalogues", "Tulipallo"), .damage = 20,
+     .help = GAME_TEXT("Catalogues", "Tulipallo, 5lvl, 20dmg, yksi vihollinen"),
      .duelReach = DuelReach::Pair},
-    {.name = u"Lieskat", .damage = 15, .targets = {3, -1},
-     .help = u"Lieskat, 20lvl, 15dmg, 3 vihollista",
+    {.name = GAME_TEXT("Catalogues", "Lieskat"), .damage = 15, .targets = {3, -1},
+     .help = GAME_TEXT("Catalogues", "Lieskat, 20lvl, 15dmg, 3 vihollista"),
      .duelReach = DuelReach::Pair},
-    {.name = u"Meteoriitti", .damage = 25, .targets = {7, 0},
-     .help = u"Meteoriitti, 45lvl, 25dmg, kaikki viholliset",
+    {.name = GAME_TEXT("Catalogues", "Meteoriitti"), .damage = 25, .targets = {7, 0},
+     .help = GAME_TEXT("Catalogues", "Meteoriitti, 45lvl, 25dmg, kaikki viholliset"),
      .duelReach = DuelReach::WholeRow},
-    {.name = u"Parannus", .side = SpellSide::Own, .gain = {Stat::Henki, 10},
-     .help = u"Parannus, 5lvl, +10 HP, yksi sotilas"},
-    {.name = u"Suurempi Parannus", .side = SpellSide::Own, .gain = {Stat::Henki, 20},
-     .help = u"Suurempi Parannus, 10lvl, +20 HP, yksi sotilas"},
-    {.name = u"Mielen Kilpi", .side = SpellSide::Own, .gain = {Stat::Suojaus, 5},
-     .help = u"Mielen Kilpi, 20lvl, Suojaus+5, yksi sotilas"},
-    {.name = u"Sumu", .weakening = {8, 5},
-     .help = u"Sumu, 40lvl, Vihollisten Voima-5(jos yli 8), kaikki viholliset"},
+    {.name = GAME_TEXT("Catalogues", "Parannus"), .side = SpellSide::Own, .gain = {Stat::Henki, 10},
+     .help = GAME_TEXT("Catalogues", "Parannus, 5lvl, +10 HP, yksi sotilas")},
+    {.name = GAME_TEXT("Catalogues", "Suurempi Parannus"), .side = SpellSide::Own, .gain = {Stat::Henki, 20},
+     .help = GAME_TEXT("Catalogues", "Suurempi Parannus, 10lvl, +20 HP, yksi sotilas")},
+    {.name = GAME_TEXT("Catalogues", "Mielen Kilpi"), .side = SpellSide::Own, .gain = {Stat::Suojaus, 5},
+     .help = GAME_TEXT("Catalogues", "Mielen Kilpi, 20lvl, Suojaus+5, yksi sotilas")},
+    {.name = GAME_TEXT("Catalogues", "Sumu"), .weakening = {8, 5},
+     .help = GAME_TEXT("Catalogues", "Sumu, 40lvl, Vihollisten Voima-5(jos yli 8), kaikki viholliset")},
 });
 
 struct AttackRow
@@ -143,37 +147,41 @@ struct AttackRow
 };
 
 inline constexpr auto Attacks = MakeTable<Attack, AttackRow>({
-    {.name = u"Normaali",
-     .help = u"Normaali, 1lvl, xdmg, yksi vihollinen",
+    {.name = GAME_TEXT("Catalogues", "Normaali"),
+     .help = GAME_TEXT("Catalogues", "Normaali, 1lvl, xdmg, yksi vihollinen"),
      .duel = {.voimaTimes = 1}},
-    {.name = u"Charge", .multiplier = 2,
-     .help = u"Charge, 20lvl 2xdmg, yksi vihollinen",
+    {.name = GAME_TEXT("Catalogues", "Charge"), .multiplier = 2,
+     .help = GAME_TEXT("Catalogues", "Charge, 20lvl 2xdmg, yksi vihollinen"),
      .duel = {.voimaTimes = 2}},
-    {.name = u"Berserk", .multiplier = 3, .cost = {CostKind::LoseHenki, 20},
-     .help = u"Berserk, 30lvl, 3xdmg, yksi vihollinen, special(Hyökkääjä menettää henkeä 10 HP:tä)",
+    {.name = GAME_TEXT("Catalogues", "Berserk"), .multiplier = 3, .cost = {CostKind::LoseHenki, 20},
+     .help = GAME_TEXT("Catalogues", "Berserk, 30lvl, 3xdmg, yksi vihollinen, "
+                                     "special(Hyökkääjä menettää henkeä 10 HP:tä)"),
      .duel = {.voimaTimes = 3, .selfLifeDivisor = 20}},
-    {.name = u"Kamikaze", .addsHalfLife = true, .cost = {CostKind::HalveHenki},
-     .help = u"Kamikaze, 50lvl, xdmg + ½ puolet hyökkääjän hengestä, yksi vihollinen, "
-             u"special(Hyökkääjä menettää puolet sen hetkisestä hengestään)",
+    {.name = GAME_TEXT("Catalogues", "Kamikaze"), .addsHalfLife = true, .cost = {CostKind::HalveHenki},
+     .help = GAME_TEXT("Catalogues", "Kamikaze, 50lvl, xdmg + ½ puolet hyökkääjän hengestä, yksi vihollinen, "
+                                     "special(Hyökkääjä menettää puolet sen hetkisestä hengestään)"),
      .duel = {.voimaTimes = 1, .lifeDivisor = 2, .frontOnly = true, .selfLifeDivisor = 2}},
-    {.name = u"Heavy Hit", .multiplier = 2, .cost = {CostKind::LoseHenki, 20},
-     .help = u"Heavy Hit, 20lvl, 2xdmg, yksi vihollinen",
+    {.name = GAME_TEXT("Catalogues", "Heavy Hit"), .multiplier = 2, .cost = {CostKind::LoseHenki, 20},
+     .help = GAME_TEXT("Catalogues", "Heavy Hit, 20lvl, 2xdmg, yksi vihollinen"),
      .duel = {.voimaTimes = 2, .selfFixed = 10}},
-    {.name = u"Multi Hit", .targets = {3, 0}, .cost = {CostKind::LoseHenki, 20},
-     .help = u"Multi Hit, 30lvl, xdmg, kolme vihollista, special(Hyökkääjä menettää 10 HP:tä)",
+    {.name = GAME_TEXT("Catalogues", "Multi Hit"), .targets = {3, 0}, .cost = {CostKind::LoseHenki, 20},
+     .help = GAME_TEXT("Catalogues", "Multi Hit, 30lvl, xdmg, kolme vihollista, "
+                                     "special(Hyökkääjä menettää 10 HP:tä)"),
      .duel = {.voimaTimes = 1, .reach = DuelReach::Pair}},
-    {.name = u"Whirling Death", .multiplier = 2, .targets = {4, 0}, .cost = {CostKind::LoseHenki, 20},
-     .help = u"Whirling Death, 50lvl, 2xdmg, neljä vihollista, special(Hyökkääjä menettää 20 HP:tä)",
+    {.name = GAME_TEXT("Catalogues", "Whirling Death"), .multiplier = 2, .targets = {4, 0},
+     .cost = {CostKind::LoseHenki, 20},
+     .help = GAME_TEXT("Catalogues", "Whirling Death, 50lvl, 2xdmg, neljä vihollista, "
+                                     "special(Hyökkääjä menettää 20 HP:tä)"),
      .duel = {.voimaTimes = 2, .reach = DuelReach::Whirl}},
-    {.name = u"Fast Arrow", .multiplier = 2, .weakening = {10, 2},
-     .help = u"Fast Arrow, 20lvl, 2dmg, yksi vihollinen",
+    {.name = GAME_TEXT("Catalogues", "Fast Arrow"), .multiplier = 2, .weakening = {10, 2},
+     .help = GAME_TEXT("Catalogues", "Fast Arrow, 20lvl, 2dmg, yksi vihollinen"),
      .duel = {.voimaTimes = 2}},
-    {.name = u"Poison Cloud-Arrow",
-     .help = u"Poison Cloud-Arrow, 30lvl, xdmg, kaikki viholliset, "
-             u"special(Vihollisen voima laskee kahdella(2), jos yli 10)",
+    {.name = GAME_TEXT("Catalogues", "Poison Cloud-Arrow"),
+     .help = GAME_TEXT("Catalogues", "Poison Cloud-Arrow, 30lvl, xdmg, kaikki viholliset, "
+                                     "special(Vihollisen voima laskee kahdella(2), jos yli 10)"),
      .duel = {.voimaTimes = 1, .weakening = {10, 2}}},
-    {.name = u"Multi Arrow", .targets = {3, 0},
-     .help = u"Multi Arrow, 50lvl, xdmg, kolme vihollista",
+    {.name = GAME_TEXT("Catalogues", "Multi Arrow"), .targets = {3, 0},
+     .help = GAME_TEXT("Catalogues", "Multi Arrow, 50lvl, xdmg, kolme vihollista"),
      .duel = {.voimaTimes = 1, .reach = DuelReach::Pair}},
 });
 
@@ -215,42 +223,56 @@ struct ItemRow
     QStringView foundMessage;
 };
 
+// Each item's texts are in the catalogue's context, as its name is.
 inline constexpr auto Items = MakeTable<Item, ItemRow>({
-    {u"Parannuspullo", EveryTaso, 500, 350, u"Parannuspullo ostettu!", u"Parannuspullo myyty!",
-     u"Parannuspullo antaa henkeä taistelun aikana. Se pystyy antamaan 10 HP:tä.",
-     {Stat::Henki, 10}, u"Parannuspullo käytetty.", {}, {}},
-    {u"Iso parannuspullo", EveryTaso, 1500, 1150, u"Iso parannuspullo ostettu!", u"Iso parannuspullo myyty!",
-     u"Iso parannuspullo antaa henkeä taistelun aikana. Se pystyy antamaan 20 HP:tä.",
-     {Stat::Henki, 20}, u"Iso parannuspullo käytetty.", {}, {}},
-    {u"Suojauspullo", TasoRange{2, 3}, 10000, 7500, u"Suojauspullo ostettu!", u"Suojauspullo myyty!",
-     u"Suojauspullo parantaa suojausta taistelun aikana. Se nostaa suojauksen tehoa kahdella(2), mutta "
-     u"ei vaikuta enää taistelun jälkeen.",
-     {Stat::Suojaus, 2}, u"Suojauspullo käytetty.", {}, {}},
-    {u"Voimapullo", TasoRange{3, 3}, 15000, 12000, u"Voimapullo ostettu!", u"Voimapullo myyty!",
-     u"Voimapullo parantaa voimaa taistelun aikana. Se nostaa hyökkäyksen tehoa kahdella(2), mutta ei "
-     u"vaikuta enää taistelun jälkeen. Voimapullo ei vaikuta taikojen tehokkuuteen.",
-     {Stat::Voima, 2}, u"Voimapullo käytetty.", {}, {}},
-    {u"Faradin miekka", std::nullopt, 0, 0, {}, {},
-     u"Faradin miekka on uniikki esine, joka on jollakin vihollisryhmällä ja nostaa kaikkien sotilaiden "
-     u"voimaa kahdella(2) taistelun aikana. Miekka nostaa taitoja heti taistelun alkaessa.",
-     {}, {}, {{Stat::Voima, 2}, true, false, false, u"Faradin miekka nosti voimaa! "},
-     u"Kun tutkit vihollisten tavaroita, huomasit jotain erikoista.. Löysit FARADIN MIEKAN!!!"},
-    {u"Faradin sormus", std::nullopt, 0, 0, {}, {},
-     u"Faradin sormus on uniikki esine, joka on jollakin vihollisryhmällä ja nostaa kaikkien sotilaiden "
-     u"henkeä kymmenellä(10) taistelun aikana. Sormus nostaa henkeä heti taistelun alkaessa.",
-     {}, {}, {{Stat::Henki, 10}, false, false, false, u"Faradin sormus nosti henkeä! "},
-     u"Kun tutkit vihollisten tavaroita, huomasit jotain erikoista.. Löysit FARADIN SORMUKSEN!!!"},
-    {u"Faradin kilpi", std::nullopt, 0, 0, {}, {},
-     u"Faradin kilpi on uniikki esine, joka on jollakin vihollisryhmällä ja nostaa kaikkien sotilaiden "
-     u"suojausta kahdella(2) taistelun aikana. Kilpi nostaa suojausta heti taistelun alkaessa.",
-     {}, {}, {{Stat::Suojaus, 2}, false, false, true, u"Faradin kilpi nosti suojausta! "},
-     u"Kun tutkit vihollisten tavaroita, huomasit jotain erikoista.. Löysit FARADIN KILVEN!!!"},
-    {u"Faradin medaljonki", std::nullopt, 0, 0, {}, {},
-     u"Faradin medaljonki on uniikki esine, joka on jollakin vihollisryhmällä ja heikentää vihollisten "
-     u"hyökkäystä vaikeustason mukaan. Medaljonki heikentää vihollisia heti taistelun alkaessa ja "
-     u"vaikuttaa sitä tehokkaammin, mitä korkeampi vaikeustaso on.",
-     {}, {}, {{}, false, true, true, u"Faradin medaljonki heikensi vihollisia! "},
-     u"Kun tutkit vihollisten tavaroita, huomasit jotain erikoista.. Löysit FARADIN MEDALJONGIN!!!"},
+    {GAME_TEXT("Catalogues", "Parannuspullo"), EveryTaso, 500, 350,
+     GAME_TEXT("Catalogues", "Parannuspullo ostettu!"), GAME_TEXT("Catalogues", "Parannuspullo myyty!"),
+     GAME_TEXT("Catalogues", "Parannuspullo antaa henkeä taistelun aikana. Se pystyy antamaan 10 HP:tä."),
+     {Stat::Henki, 10}, GAME_TEXT("Catalogues", "Parannuspullo käytetty."), {}, {}},
+    {GAME_TEXT("Catalogues", "Iso parannuspullo"), EveryTaso, 1500, 1150,
+     GAME_TEXT("Catalogues", "Iso parannuspullo ostettu!"), GAME_TEXT("Catalogues", "Iso parannuspullo myyty!"),
+     GAME_TEXT("Catalogues", "Iso parannuspullo antaa henkeä taistelun aikana. Se pystyy antamaan 20 HP:tä."),
+     {Stat::Henki, 20}, GAME_TEXT("Catalogues", "Iso parannuspullo käytetty."), {}, {}},
+    {GAME_TEXT("Catalogues", "Suojauspullo"), TasoRange{2, 3}, 10000, 7500,
+     GAME_TEXT("Catalogues", "Suojauspullo ostettu!"), GAME_TEXT("Catalogues", "Suojauspullo myyty!"),
+     GAME_TEXT("Catalogues", "Suojauspullo parantaa suojausta taistelun aikana. Se nostaa suojauksen tehoa "
+                             "kahdella(2), mutta ei vaikuta enää taistelun jälkeen."),
+     {Stat::Suojaus, 2}, GAME_TEXT("Catalogues", "Suojauspullo käytetty."), {}, {}},
+    {GAME_TEXT("Catalogues", "Voimapullo"), TasoRange{3, 3}, 15000, 12000,
+     GAME_TEXT("Catalogues", "Voimapullo ostettu!"), GAME_TEXT("Catalogues", "Voimapullo myyty!"),
+     GAME_TEXT("Catalogues", "Voimapullo parantaa voimaa taistelun aikana. Se nostaa hyökkäyksen tehoa "
+                             "kahdella(2), mutta ei vaikuta enää taistelun jälkeen. Voimapullo ei vaikuta "
+                             "taikojen tehokkuuteen."),
+     {Stat::Voima, 2}, GAME_TEXT("Catalogues", "Voimapullo käytetty."), {}, {}},
+    {GAME_TEXT("Catalogues", "Faradin miekka"), std::nullopt, 0, 0, {}, {},
+     GAME_TEXT("Catalogues", "Faradin miekka on uniikki esine, joka on jollakin vihollisryhmällä ja nostaa "
+                             "kaikkien sotilaiden voimaa kahdella(2) taistelun aikana. Miekka nostaa taitoja "
+                             "heti taistelun alkaessa."),
+     {}, {}, {{Stat::Voima, 2}, true, false, false, GAME_TEXT("Catalogues", "Faradin miekka nosti voimaa! ")},
+     GAME_TEXT("Catalogues", "Kun tutkit vihollisten tavaroita, huomasit jotain erikoista.. Löysit FARADIN "
+                             "MIEKAN!!!")},
+    {GAME_TEXT("Catalogues", "Faradin sormus"), std::nullopt, 0, 0, {}, {},
+     GAME_TEXT("Catalogues", "Faradin sormus on uniikki esine, joka on jollakin vihollisryhmällä ja nostaa "
+                             "kaikkien sotilaiden henkeä kymmenellä(10) taistelun aikana. Sormus nostaa henkeä "
+                             "heti taistelun alkaessa."),
+     {}, {}, {{Stat::Henki, 10}, false, false, false, GAME_TEXT("Catalogues", "Faradin sormus nosti henkeä! ")},
+     GAME_TEXT("Catalogues", "Kun tutkit vihollisten tavaroita, huomasit jotain erikoista.. Löysit FARADIN "
+                             "SORMUKSEN!!!")},
+    {GAME_TEXT("Catalogues", "Faradin kilpi"), std::nullopt, 0, 0, {}, {},
+     GAME_TEXT("Catalogues", "Faradin kilpi on uniikki esine, joka on jollakin vihollisryhmällä ja nostaa "
+                             "kaikkien sotilaiden suojausta kahdella(2) taistelun aikana. Kilpi nostaa "
+                             "suojausta heti taistelun alkaessa."),
+     {}, {}, {{Stat::Suojaus, 2}, false, false, true, GAME_TEXT("Catalogues", "Faradin kilpi nosti suojausta! ")},
+     GAME_TEXT("Catalogues", "Kun tutkit vihollisten tavaroita, huomasit jotain erikoista.. Löysit FARADIN "
+                             "KILVEN!!!")},
+    {GAME_TEXT("Catalogues", "Faradin medaljonki"), std::nullopt, 0, 0, {}, {},
+     GAME_TEXT("Catalogues", "Faradin medaljonki on uniikki esine, joka on jollakin vihollisryhmällä ja "
+                             "heikentää vihollisten hyökkäystä vaikeustason mukaan. Medaljonki heikentää "
+                             "vihollisia heti taistelun alkaessa ja vaikuttaa sitä tehokkaammin, mitä "
+                             "korkeampi vaikeustaso on."),
+     {}, {}, {{}, false, true, true, GAME_TEXT("Catalogues", "Faradin medaljonki heikensi vihollisia! ")},
+     GAME_TEXT("Catalogues", "Kun tutkit vihollisten tavaroita, huomasit jotain erikoista.. Löysit FARADIN "
+                             "MEDALJONGIN!!!")},
 });
 
 // The four items found only in battle, in the order a find draws them.
@@ -268,11 +290,25 @@ template <class Enum, class Row>
 [[nodiscard]] inline const AttackRow &RowOf(Attack attack) { return RowOf(Attacks, attack); }
 [[nodiscard]] inline const ItemRow &RowOf(Item item) { return RowOf(Items, item); }
 
-// The name as the game shows and saves it.
+// The name as the game keeps and saves it, whatever the player's language: the rules compare
+// names as the rows hold them.
 template <class Enum>
 [[nodiscard]] QString NameOf(Enum value)
 {
     return RowOf(value).name.toString();
+}
+
+// A text of the catalogues (a name, a help line, a message) in the player's language.
+[[nodiscard]] inline QString CatalogueText(QStringView text)
+{
+    return Translated("Catalogues", text);
+}
+
+// The name as the player reads it.
+template <class Enum>
+[[nodiscard]] QString ShownNameOf(Enum value)
+{
+    return CatalogueText(RowOf(value).name);
 }
 
 [[nodiscard]] inline std::optional<EnemyType> FindEnemy(QStringView name) { return FindByName<EnemyType>(EnemyTypes, name); }

@@ -2,24 +2,17 @@
 
 #include "Arithmetic.h"
 #include "IniFile.h"
+#include "Names.h"
 #include "Random.h"
 #include "SaveGame.h"
 
 #include <algorithm>
 
-using namespace Qt::Literals::StringLiterals;
-
 namespace {
 
-constexpr QStringView CriticalLine = u"Critical Hit!!!";
-constexpr QStringView MissedLine = u"Ohi, ei vahinkoa!";
-constexpr QStringView LosesLine = u"%1 menetti %2 HP:tä!";
-constexpr QStringView SpellUnknown = u"Et osaa valitsemaasi taikaa!";
-constexpr QStringView OwnSideOnly = u"Tämä taika toimii vain omalla puolella oleviin!";
-constexpr QStringView EverybodyFell =
-    u"Taistelu on ohi! Valitettavasti kaikki kuolivat taistelussa, joten voittajaa ei löydy! Parempi tuuri ensikerralla..";
-constexpr QStringView WinnerPrefix = u"Taistelu on ohi! ";
-constexpr QStringView WinnerSuffix = u" voitti tämän taistelun taistelun!";
+// Given in more than one place; Duel::tr translates them.
+constexpr const char *MissedLine = QT_TRANSLATE_NOOP("Duel", "Ohi, ei vahinkoa!");
+constexpr const char *SpellUnknown = QT_TRANSLATE_NOOP("Duel", "Et osaa valitsemaasi taikaa!");
 
 constexpr int HistoryLimit = 49;
 constexpr int HistoryTrim = 5;
@@ -132,15 +125,15 @@ const ChoiceBox &Duel::NytTaikaBox() const
 QString Duel::PropertyLine(int number) const
 {
     const TGameCharacter2 &f = Fighter(number);
-    return u"%1: LVL %2 %3, %4/%5HP, Voima %6, Suojaus %7"_s.arg(
-        f.Nimi, QString::number(f.Leveli), f.Tyyppi, QString::number(f.Henki), QString::number(f.MaxHenki),
-        QString::number(f.Voima), QString::number(f.Suojaus));
+    return tr("%1: LVL %2 %3, %4/%5HP, Voima %6, Suojaus %7")
+        .arg(f.Nimi, QString::number(f.Leveli), ShownName(f.Tyyppi), QString::number(f.Henki),
+             QString::number(f.MaxHenki), QString::number(f.Voima), QString::number(f.Suojaus));
 }
 
 QString Duel::FighterSummary(int number) const
 {
     const TGameCharacter2 &fighter = Fighter(number);
-    return FighterSummaryText(fighter.Nimi, u"pelaaja %1"_s.arg(PlayerOf(number)), fighter.Henki, fighter.MaxHenki);
+    return FighterSummaryText(fighter.Nimi, tr("pelaaja %1").arg(PlayerOf(number)), fighter.Henki, fighter.MaxHenki);
 }
 
 bool Duel::FighterFallen(int number) const
@@ -261,9 +254,11 @@ void Duel::CheckDuelEnd()
         return;
     DuelOver = true;
     if (firstDown && secondDown)
-        m_output.ShowMessage(EverybodyFell.toString());
+        m_output.ShowMessage(tr("Taistelu on ohi! Valitettavasti kaikki kuolivat taistelussa, joten voittajaa ei "
+                                "löydy! Parempi tuuri ensikerralla.."));
     else
-        m_output.ShowMessage(WinnerPrefix.toString() + Side(firstDown ? 2 : 1).Name + WinnerSuffix.toString());
+        m_output.ShowMessage(
+            tr("Taistelu on ohi! %1 voitti tämän taistelun taistelun!").arg(Side(firstDown ? 2 : 1).Name));
 }
 
 // ---------------------------------------------------------------- the message lines
@@ -372,7 +367,7 @@ void Duel::KilpiKuvaClick()
         return;
     TGameCharacter2 &fighter = Acting();
     Side(ActingPlayer()).Effects.append({ActingSlot(), Effect::DefenceBonus, AddDefence(fighter, DefenceBonus)});
-    AddLine(fighter.Nimi + Defends.toString());
+    AddLine(DefendsLine(fighter.Nimi));
     EndTurn();
 }
 
@@ -381,7 +376,7 @@ void Duel::KilpiKuvaClick()
 bool Duel::BeginAction(int target, Action kind)
 {
     if (Fighter(target).Henki <= 0) {
-        m_output.ShowMessage(AlreadyDead.toString());
+        m_output.ShowMessage(FightText(AlreadyDead));
         return false;
     }
     CriticalCount = 0;
@@ -399,14 +394,14 @@ void Duel::HyokkaysClick(int target)
         Damage = std::max<qint32>(Damage - Fighter(target).Suojaus, 1);
         Hit(target, Damage);
     } else {
-        AddLine(MissedLine.toString());
+        AddLine(tr(MissedLine));
     }
     ApplySelfDamage();
     // The second player's blows carry on as they struck the first target; the first
     // player's are weighed anew for each.
     const bool freshDamage = PlayerOf(target) == 2;
     for (int extra : ExtraTargets(target))
-        HitExtraTarget(extra, freshDamage, MissedLine);
+        HitExtraTarget(extra, freshDamage, tr(MissedLine));
     EndTurn();
 }
 
@@ -419,9 +414,9 @@ void Duel::TaikaHyokkaysClick(int target)
     if (GameRandom().Random(10) != 0)
         Hit(target, Damage);
     else
-        AddLine(SpellFailed.toString());
+        AddLine(FightText(SpellFailed));
     for (int extra : ExtraTargets(target))
-        HitExtraTarget(extra, true, SpellFailed);
+        HitExtraTarget(extra, true, FightText(SpellFailed));
     EndTurn();
 }
 
@@ -429,16 +424,16 @@ void Duel::Hit(int target, qint32 damage)
 {
     TGameCharacter2 &fighter = Fighter(target);
     fighter.Henki = SaturatedAdd(fighter.Henki, -std::int64_t(damage));
-    AddLine(LosesLine.arg(fighter.Nimi, QString::number(damage)));
+    AddLine(tr("%1 menetti %2 HP:tä!").arg(fighter.Nimi, QString::number(damage)));
 }
 
 // An extra target is a step of the action: it ends no turn and reaches no further.
-void Duel::HitExtraTarget(int target, bool freshDamage, QStringView missLine)
+void Duel::HitExtraTarget(int target, bool freshDamage, const QString &missLine)
 {
     if (Fighter(target).Henki <= 0)
         return;
     if (GameRandom().Random(10) == 0) {
-        AddLine(missLine.toString());
+        AddLine(missLine);
         return;
     }
     if (freshDamage)
@@ -499,7 +494,7 @@ void Duel::ComputeWeaponDamage()
     AttackerVoima = attacker.Voima;
     const ChoiceBox &box = NytHyokkaysBox();
     if (!box.Contains(box.Text)) {
-        m_output.ShowMessage(UnknownAttack.toString());
+        m_output.ShowMessage(FightText(UnknownAttack));
         ActionRefused = true;
         return;
     }
@@ -523,7 +518,7 @@ void Duel::ComputeSpellDamage()
 {
     const ChoiceBox &box = NytTaikaBox();
     if (!box.Contains(box.Text)) {
-        m_output.ShowMessage((box.Text == NoSpellChosen ? SpellNotChosen : SpellUnknown).toString());
+        m_output.ShowMessage(box.Text == NoSpellChosen ? FightText(SpellNotChosen) : tr(SpellUnknown));
         ActionRefused = true;
         return;
     }
@@ -531,7 +526,7 @@ void Duel::ComputeSpellDamage()
     if (!spell)
         return;
     if (RowOf(*spell).side == SpellSide::Own) {
-        m_output.ShowMessage(OwnSideOnly.toString());
+        m_output.ShowMessage(tr("Tämä taika toimii vain omalla puolella oleviin!"));
         ActionRefused = true;
         return;
     }
@@ -546,7 +541,7 @@ void Duel::RollCritical()
         return;
     ++CriticalCount;
     Damage = SaturatedMul(Damage, CriticalCount);
-    AddLine(CriticalLine.toString());
+    AddLine(tr("Critical Hit!!!"));
 }
 
 void Duel::ApplySelfDamage()
@@ -596,7 +591,7 @@ void Duel::PrepareOwnSpell()
     HealAmount = 0;
     const ChoiceBox &box = NytTaikaBox();
     if (!box.Contains(box.Text)) {
-        m_output.ShowMessage(SpellUnknown.toString());
+        m_output.ShowMessage(tr(SpellUnknown));
         ActionRefused = true;
         return;
     }

@@ -4,6 +4,7 @@
 #include "Fight.h"
 #include "Roles.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -104,6 +105,8 @@ struct DuelState
 // changes nothing outside itself.
 class Duel : private DuelState
 {
+    Q_DECLARE_TR_FUNCTIONS(Duel)
+
 public:
     explicit Duel(FightOutput &output);
 
@@ -175,7 +178,7 @@ private:
     void PrepareOwnSpell();
     void CastOwnSpell(int target);
     void Hit(int target, qint32 damage);
-    void HitExtraTarget(int target, bool freshDamage, QStringView missLine);
+    void HitExtraTarget(int target, bool freshDamage, const QString &missLine);
     [[nodiscard]] QList<int> ExtraTargets(int target) const;
     void ExpireEffects(int player);
     void Weaken(int player, Weakening weakening, WeakenWhom whom);

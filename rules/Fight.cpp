@@ -2,7 +2,7 @@
 
 #include "Random.h"
 
-using namespace Qt::Literals::StringLiterals;
+#include <QCoreApplication>
 
 namespace {
 
@@ -29,7 +29,13 @@ void ChoiceBox::RemoveFirst(QStringView name)
 
 QString FighterSummaryText(const QString &name, const QString &side, qint32 henki, qint32 maxHenki)
 {
-    return u"%1, %2, %3/%4"_s.arg(name, side, QString::number(henki), QString::number(maxHenki));
+    return QCoreApplication::translate("Fight", "%1, %2, %3/%4")
+        .arg(name, side, QString::number(henki), QString::number(maxHenki));
+}
+
+QString DefendsLine(const QString &name)
+{
+    return QCoreApplication::translate("Fight", "%1 puolustautuu ja saa +2 suojausta!").arg(name);
 }
 
 bool OneInTen()

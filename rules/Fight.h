@@ -2,6 +2,7 @@
 
 #include "Arithmetic.h"
 #include "Roles.h"
+#include "Translation.h"
 
 #include <QString>
 #include <QStringList>
@@ -66,9 +67,16 @@ struct ChoiceBox
     void RemoveFirst(QStringView name);
 };
 
-// What the item and spell boxes show while nothing is chosen.
-inline constexpr QStringView NoItemChosen = u"(Valitse tavara)";
-inline constexpr QStringView NoSpellChosen = u"(Valitse taika)";
+// What the item and spell boxes show while nothing is chosen: the boxes' texts as the rules
+// keep and compare them, shown in the player's language.
+inline constexpr QStringView NoItemChosen = GAME_TEXT("Fight", "(Valitse tavara)");
+inline constexpr QStringView NoSpellChosen = GAME_TEXT("Fight", "(Valitse taika)");
+
+// The texts of this file in the player's language.
+[[nodiscard]] inline QString FightText(QStringView text)
+{
+    return Translated("Fight", text);
+}
 
 // A fighter's picture told in words, for its tooltip and for screen readers alike: his name,
 // his side and his life, as "Sampo, pelaaja 1, 45/70".
@@ -101,9 +109,10 @@ bool WeakenRow(SlotArray<Record> &row, Weakening weakening, WeakenWhom whom,
 }
 
 // The messages both kinds of fight give.
-inline constexpr QStringView AlreadyDead = u"Se on jo kuollut!";
-inline constexpr QStringView UnknownAttack = u"Et osaa valitsemaasi hyökkäystä!";
-inline constexpr QStringView SpellNotChosen = u"Et ole valinnut taikaa!";
-inline constexpr QStringView SpellFailed = u"Taika epäonnistui! Ei vahinkoa!";
-inline constexpr QStringView Defends = u" puolustautuu ja saa +2 suojausta!";
+inline constexpr QStringView AlreadyDead = GAME_TEXT("Fight", "Se on jo kuollut!");
+inline constexpr QStringView UnknownAttack = GAME_TEXT("Fight", "Et osaa valitsemaasi hyökkäystä!");
+inline constexpr QStringView SpellNotChosen = GAME_TEXT("Fight", "Et ole valinnut taikaa!");
+inline constexpr QStringView SpellFailed = GAME_TEXT("Fight", "Taika epäonnistui! Ei vahinkoa!");
 inline constexpr quint16 DefenceBonus = 2;
+// "Sampo puolustautuu ja saa +2 suojausta!"
+[[nodiscard]] QString DefendsLine(const QString &name);

@@ -1,8 +1,9 @@
 #include "GameState.h"
 
 #include "Arithmetic.h"
+#include "Names.h"
 
-using namespace Qt::Literals::StringLiterals;
+#include <QCoreApplication>
 
 namespace {
 
@@ -35,6 +36,12 @@ QStringList &GameList(GameState &state, int k)
 const QStringList &GameList(const GameState &state, int k)
 {
     return ListOf(state, k);
+}
+
+QString NoHeroMessage()
+{
+    return QCoreApplication::translate(
+        "GameState", "Sinulla ei ole sankaria! Lataa vanha peli tai aloita uusi Asetukset-valikosta!");
 }
 
 bool IsGameRunning(const GameState &state)
@@ -105,14 +112,16 @@ void StoreHeroNames(GameState &state)
 QString HeroStatusText(const GameState &state, int slot)
 {
     const TGameCharacter &hero = state.Heroes.at(slot);
-    return u": Henki %1/%2, Kokemus: %3, Level %4"_s.arg(hero.Henki).arg(hero.MaxHenki).arg(hero.Kokemus).arg(hero.Leveli);
+    return QCoreApplication::translate("GameState", ": Henki %1/%2, Kokemus: %3, Level %4")
+        .arg(QString::number(hero.Henki), QString::number(hero.MaxHenki), QString::number(hero.Kokemus),
+             QString::number(hero.Leveli));
 }
 
 QString FightStatusText(qint32 henki, qint32 maxHenki, const QString &tyyppi, int voima)
 {
     // In one pass: a type text from a hand-edited file may hold "%4" itself.
-    return u": Henki %1/%2, Tyyppi: %3, Voima: %4"_s.arg(QString::number(henki), QString::number(maxHenki), tyyppi,
-                                                         QString::number(voima));
+    return QCoreApplication::translate("GameState", ": Henki %1/%2, Tyyppi: %3, Voima: %4")
+        .arg(QString::number(henki), QString::number(maxHenki), ShownName(tyyppi), QString::number(voima));
 }
 
 QString SlotStatusLine(const GameState &state, int slot)
@@ -120,7 +129,7 @@ QString SlotStatusLine(const GameState &state, int slot)
     QString line = state.NameEdits.at(slot) + HeroStatusText(state, slot);
     const TGameCharacter &hero = state.Heroes[slot];
     if (IsArcher(slot, hero.Kind))
-        line += u",Ampuminen: "_s + QString::number(hero.Ampuminen);
+        line += QCoreApplication::translate("GameState", ",Ampuminen: %1").arg(hero.Ampuminen);
     return line;
 }
 

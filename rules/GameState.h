@@ -62,8 +62,7 @@ static_assert(ListCount == 11);
 [[nodiscard]] const QStringList &GameList(const GameState &state, int k);
 
 // What the town and the quest board say when there is no hero to go on with.
-inline constexpr QStringView NoHeroMessage =
-    u"Sinulla ei ole sankaria! Lataa vanha peli tai aloita uusi Asetukset-valikosta!";
+[[nodiscard]] QString NoHeroMessage();
 
 [[nodiscard]] bool IsGameRunning(const GameState &state);
 // A hero at 0 would start a battle in which no one can act.
@@ -74,8 +73,10 @@ void ResetGame(GameState &state);
 void StartNewGame(GameState &state);
 void StoreHeroNames(GameState &state);
 
+// ": Henki 45/50, Kokemus: 100, Level 2", after the fighter's name.
 [[nodiscard]] QString HeroStatusText(const GameState &state, int slot);
-// ": Henki 45/50, Tyyppi: Soturi, Voima: 10", as the shop and the battle show it after a name.
+// ": Henki 45/50, Tyyppi: Soturi, Voima: 10", as the shop and the battle show it after a name;
+// the type as the player reads it.
 [[nodiscard]] QString FightStatusText(qint32 henki, qint32 maxHenki, const QString &tyyppi, int voima);
 // The town's status line for a clicked picture.
 [[nodiscard]] QString SlotStatusLine(const GameState &state, int slot);

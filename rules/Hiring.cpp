@@ -1,8 +1,8 @@
 #include "Hiring.h"
 
-#include <algorithm>
+#include <QCoreApplication>
 
-using namespace Qt::Literals::StringLiterals;
+#include <algorithm>
 
 namespace {
 
@@ -14,18 +14,25 @@ void ApplyNameRule(QString &nameEdit, const HireRow &row)
 
 } // namespace
 
+QString NotEnoughMoneyMessage()
+{
+    return QCoreApplication::translate("Hiring", "Rahasi eivät riitä!");
+}
+
 StatLines HireStatLines(HireOption option)
 {
     const HireRow &row = RowOf(option);
-    QString first = u"%1: %2 HP, Voima: %3"_s.arg(TypeName(row.kind)).arg(row.henki).arg(row.voima);
+    QString first = QCoreApplication::translate("Hiring", "%1: %2 HP, Voima: %3")
+                        .arg(ShownTypeName(row.kind), QString::number(row.henki), QString::number(row.voima));
     if (row.ampuminen)
-        first += u", Ampuminen: "_s + QString::number(*row.ampuminen);
-    return {first, u"Suojaus: %1, Palkka: %2"_s.arg(row.suojaus).arg(row.price)};
+        first += QCoreApplication::translate("Hiring", ", Ampuminen: %1").arg(*row.ampuminen);
+    return {first, QCoreApplication::translate("Hiring", "Suojaus: %1, Palkka: %2")
+                       .arg(QString::number(row.suojaus), QString::number(row.price))};
 }
 
 QString HiredMessage(HireOption option)
 {
-    return TypeName(RowOf(option).kind) + u" palkattu"_s;
+    return QCoreApplication::translate("Hiring", "%1 palkattu").arg(ShownTypeName(RowOf(option).kind));
 }
 
 HireCheck CheckHire(const GameState &state, HireOption option)

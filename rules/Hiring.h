@@ -14,7 +14,8 @@
 // neither hired nor dismissed nor bought back to life.
 inline constexpr std::array<int, 6> HirelingSlots{1, 2, 4, 5, 6, 7};
 
-inline constexpr QStringView NotEnoughMoneyMessage = u"Rahasi eivät riitä!";
+// What the hiring window and the shop say to a player short of money.
+[[nodiscard]] QString NotEnoughMoneyMessage();
 
 // What the hiring window offers, one option per clickable type; slots 6 and 7 offer two.
 enum class HireOption { Soturi1, Soturi2, Velho4, Jousimies5, Parantaja6, Jousimies6, Velho7, Barbaari7, Count };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Catalogues.h"
+#include "Translation.h"
 
 #include <QStringView>
 
@@ -42,17 +43,34 @@ struct QuestRow
 };
 
 inline constexpr auto Quests = MakeTable<Quest, QuestRow>({
-    {2, 14, u"Örkkejä vastaan", QuestGroup::Battle, EnemyType::Orkki, 25, 2, {1, 2, 3, 4, 5, 6, 7}, 100, 1},
-    {3, 15, u"Luolapeikkoa vastaan", QuestGroup::Battle, EnemyType::Luolapeikko, 200, 20, {3}, 500, 2},
-    {4, 16, u"Maageja vastaan", QuestGroup::Battle, EnemyType::Maagi, 50, 5, {1, 4, 7}, 2000, 5},
-    {5, 17, u"Metsänhenkiä vastaan", QuestGroup::Battle, EnemyType::Metsanhenki, 75, 4, {1, 2, 4, 6, 7}, 1000, 3},
-    {6, 18, u"Hirviöitä vastaan", QuestGroup::Battle, EnemyType::Hirvio, 50, 15, {1, 3, 5, 7}, 1000, 3},
-    {7, 19, u"Aaveita vastaan", QuestGroup::Battle, EnemyType::Aave, 200, 4, {1, 2, 4, 6, 7}, 3000, 7},
-    {13, 20, u"Kyklooppia vastaan", QuestGroup::Battle, EnemyType::Kyklooppi, 500, 10, {3}, 5000, 10},
-    {9, 21, u"Taistelu karhuja vastaan", QuestGroup::PaidJob, EnemyType::Karhu, 50, 5, {1, 3}, 2000, 0},
-    {10, 22, u"Taistelu susia vastaan", QuestGroup::PaidJob, EnemyType::Susi, 30, 3, {1, 2, 3, 4, 5, 6}, 4000, 0},
-    {11, 23, u"Voita Hanarud", QuestGroup::HeroicDeed, EnemyType::Hanarud, 1500, 35, {3}, 50000, 30},
+    {2, 14, GAME_TEXT("Quests", "Örkkejä vastaan"),
+     QuestGroup::Battle, EnemyType::Orkki, 25, 2, {1, 2, 3, 4, 5, 6, 7}, 100, 1},
+    {3, 15, GAME_TEXT("Quests", "Luolapeikkoa vastaan"),
+     QuestGroup::Battle, EnemyType::Luolapeikko, 200, 20, {3}, 500, 2},
+    {4, 16, GAME_TEXT("Quests", "Maageja vastaan"),
+     QuestGroup::Battle, EnemyType::Maagi, 50, 5, {1, 4, 7}, 2000, 5},
+    {5, 17, GAME_TEXT("Quests", "Metsänhenkiä vastaan"),
+     QuestGroup::Battle, EnemyType::Metsanhenki, 75, 4, {1, 2, 4, 6, 7}, 1000, 3},
+    {6, 18, GAME_TEXT("Quests", "Hirviöitä vastaan"),
+     QuestGroup::Battle, EnemyType::Hirvio, 50, 15, {1, 3, 5, 7}, 1000, 3},
+    {7, 19, GAME_TEXT("Quests", "Aaveita vastaan"),
+     QuestGroup::Battle, EnemyType::Aave, 200, 4, {1, 2, 4, 6, 7}, 3000, 7},
+    {13, 20, GAME_TEXT("Quests", "Kyklooppia vastaan"),
+     QuestGroup::Battle, EnemyType::Kyklooppi, 500, 10, {3}, 5000, 10},
+    {9, 21, GAME_TEXT("Quests", "Taistelu karhuja vastaan"),
+     QuestGroup::PaidJob, EnemyType::Karhu, 50, 5, {1, 3}, 2000, 0},
+    {10, 22, GAME_TEXT("Quests", "Taistelu susia vastaan"),
+     QuestGroup::PaidJob, EnemyType::Susi, 30, 3, {1, 2, 3, 4, 5, 6}, 4000, 0},
+    {11, 23, GAME_TEXT("Quests", "Voita Hanarud"),
+     QuestGroup::HeroicDeed, EnemyType::Hanarud, 1500, 35, {3}, 50000, 30},
 });
 
 inline constexpr QStringView VictoryMessageText =
-    u"Voitit taistelun! Pääset takaisin kaupunkiin, jossa voit hoitaa sotilaitasi ja käyttää palkkiorahojasi.";
+    GAME_TEXT("Quests", "Voitit taistelun! Pääset takaisin kaupunkiin, jossa voit hoitaa sotilaitasi ja käyttää "
+                        "palkkiorahojasi.");
+
+// A quest's caption, or the victory message, in the player's language.
+[[nodiscard]] inline QString QuestText(QStringView text)
+{
+    return Translated("Quests", text);
+}

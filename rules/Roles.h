@@ -2,6 +2,7 @@
 
 #include "Catalogues.h"
 #include "Tables.h"
+#include "Translation.h"
 
 #include <QString>
 #include <QStringView>
@@ -29,7 +30,8 @@ enum class FighterKind { Soturi, Sankari, Velho, Jousimies, Parantaja, Barbaari,
 
 // By FighterKind; Other has no name of its own.
 inline constexpr auto FighterKindNames = std::to_array<QStringView>(
-    {u"Soturi", u"Sankari", u"Velho", u"Jousimies", u"Parantaja", u"Barbaari"});
+    {GAME_TEXT("Roles", "Soturi"), GAME_TEXT("Roles", "Sankari"), GAME_TEXT("Roles", "Velho"),
+     GAME_TEXT("Roles", "Jousimies"), GAME_TEXT("Roles", "Parantaja"), GAME_TEXT("Roles", "Barbaari")});
 static_assert(FighterKindNames.size() == std::size_t(FighterKind::Other), "a name for every kind but Other");
 
 // Exact and case-sensitive, as the game has always compared types.
@@ -41,9 +43,16 @@ static_assert(FighterKindNames.size() == std::size_t(FighterKind::Other), "a nam
     return FighterKind::Other;
 }
 
+// As the game keeps and saves it.
 [[nodiscard]] inline QString TypeName(FighterKind kind)
 {
     return FighterKindNames.at(static_cast<std::size_t>(kind)).toString();
+}
+
+// As the player reads it.
+[[nodiscard]] inline QString ShownTypeName(FighterKind kind)
+{
+    return Translated("Roles", FighterKindNames.at(static_cast<std::size_t>(kind)));
 }
 
 // What every record of a fighter holds: the roster's, the battle's and the duel's. A stat
@@ -76,7 +85,7 @@ enum class FighterClass { Warrior, Wizard, Archer, Healer, Barbarian, Count };
 struct SlotRole
 {
     FighterKind resetKind;     // the type after a reset
-    QStringView initialName;   // the name edit's text at start and after a reset
+    QStringView initialName;   // the name edit's text at start and after a reset: a name, kept as it is
     bool shootingSlot;         // an archer's place: his shooting is saved and sharpened here
     FighterClass usualClass;
     std::optional<FighterKind> otherKind; // in slots 6 and 7, the type that fights as otherClass

@@ -2,6 +2,7 @@
 
 #include "GameState.h"
 #include "IniFile.h"
+#include "Translation.h"
 
 #include <QString>
 #include <QStringView>
@@ -36,8 +37,9 @@ void EraseSlot(IniDocument &file, QStringView section);
 // of the slot as its text reads (an absent key stays absent), each list as ReadList gives it.
 void CopySlot(const IniDocument &from, QStringView section, IniDocument &to, QStringView as);
 
-// What the menu shows for a slot that holds no game, and its first slot name.
-inline constexpr QStringView EmptySlotName = u"(Tyhjä)";
+// What the menu shows for a slot that holds no game (in the player's language: see
+// ShownSlotName), and its first slot name, which a save keeps as the player's own.
+inline constexpr QStringView EmptySlotName = GAME_TEXT("SaveGame", "(Tyhjä)");
 inline constexpr QStringView DefaultSlotName = u"Tallennus1";
 
 struct SlotListing
@@ -47,4 +49,9 @@ struct SlotListing
     qint32 lastNumber = 1;                        // the slot selected when it last closed
 };
 [[nodiscard]] SlotListing ListSlots(const IniDocument &file);
+// A slot's name from the listing as the player reads it.
+[[nodiscard]] inline QString ShownSlotName(const QString &listed)
+{
+    return listed == EmptySlotName ? Translated("SaveGame", EmptySlotName) : listed;
+}
 void RememberMenu(IniDocument &file, const QString &slotName, int slotNumber);

@@ -2,6 +2,8 @@
 
 #include "Arithmetic.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -60,7 +62,8 @@ QString ExperienceLine(const TGameCharacter &hero)
 
 QString HpText(const TGameCharacter &hero)
 {
-    return u"%1/%2HP"_s.arg(hero.Henki).arg(hero.MaxHenki);
+    return QCoreApplication::translate("Skills", "%1/%2HP")
+        .arg(QString::number(hero.Henki), QString::number(hero.MaxHenki));
 }
 
 int HpBarWidth(const TGameCharacter &hero)
@@ -119,8 +122,9 @@ std::optional<Lesson> RaiseLevel(GameState &state, int slot)
 QString LessonMessage(const Lesson &lesson)
 {
     if (const Spell *spell = std::get_if<Spell>(&lesson.skill))
-        return u"Uusi taika: "_s + NameOf(*spell);
-    return u"Uusi hyökkäys: "_s + NameOf(std::get<Attack>(lesson.skill));
+        return QCoreApplication::translate("Skills", "Uusi taika: %1").arg(ShownNameOf(*spell));
+    return QCoreApplication::translate("Skills", "Uusi hyökkäys: %1")
+        .arg(ShownNameOf(std::get<Attack>(lesson.skill)));
 }
 
 void Learn(GameState &state, int slot, const Lesson &lesson)

@@ -3,6 +3,7 @@
 #include "RegularFile.h"
 #include "Win1252.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -259,15 +260,18 @@ bool IniDocument::load(const QString &filePath, QString *error)
     case FileRead::NotThere:
         return true;
     case FileRead::Unreadable:
-        return Failed(error, u"Tiedostoa \"%1\" ei voitu lukea."_s.arg(shownPath));
+        return Failed(error, QCoreApplication::translate("IniFile", "Tiedostoa \"%1\" ei voitu lukea.").arg(shownPath));
     case FileRead::TooLarge:
-        return Failed(error, u"Tiedostoa \"%1\" ei voitu lukea: se on yli %2 megatavun kokoinen."_s.arg(shownPath).arg(
-                                 MaxFileSize / (1024 * 1024)));
+        return Failed(error, QCoreApplication::translate("IniFile", "Tiedostoa \"%1\" ei voitu lukea: se on yli %2 "
+                                                                    "megatavun kokoinen.")
+                                 .arg(shownPath, QString::number(MaxFileSize / (1024 * 1024))));
     case FileRead::Read:
         break;
     }
     if (HasTooManyLines(file.bytes))
-        return Failed(error, u"Tiedostoa \"%1\" ei voitu lukea: siinä on yli %2 riviä."_s.arg(shownPath).arg(MaxLineCount));
+        return Failed(error,
+                      QCoreApplication::translate("IniFile", "Tiedostoa \"%1\" ei voitu lukea: siinä on yli %2 riviä.")
+                          .arg(shownPath, QString::number(MaxLineCount)));
     parse(file.bytes);
     return true;
 }
@@ -391,8 +395,11 @@ bool IniDocument::save(const QString &filePath, QString *error) const
     const QByteArray bytes = serialize();
     const QString shownPath = QDir::toNativeSeparators(filePath);
     if (bytes.size() > MaxFileSize || HasTooManyLines(bytes))
-        return Failed(error, u"Tiedostoon \"%1\" ei voitu kirjoittaa: siitä tulisi liian suuri luettavaksi."_s.arg(shownPath));
-    const QString cannotWrite = u"Tiedostoon \"%1\" ei voitu kirjoittaa."_s.arg(shownPath);
+        return Failed(error, QCoreApplication::translate("IniFile", "Tiedostoon \"%1\" ei voitu kirjoittaa: siitä "
+                                                                    "tulisi liian suuri luettavaksi.")
+                                 .arg(shownPath));
+    const QString cannotWrite =
+        QCoreApplication::translate("IniFile", "Tiedostoon \"%1\" ei voitu kirjoittaa.").arg(shownPath);
     if (!MayBeReplaced(filePath))
         return Failed(error, cannotWrite);
     QSaveFile file(filePath);

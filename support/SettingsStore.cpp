@@ -2,6 +2,7 @@
 
 #include "IniFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -21,9 +22,10 @@ struct TextSetting
 };
 
 const TextSetting SavePathSetting{u"Tiedosto1", u"polku", &Settings::SavePath, DefaultSavePath};
+const TextSetting LanguageSetting{u"Ohjelma", u"kieli", &Settings::ChosenLanguage, u""};
 
 // In the order the settings window writes them on closing.
-const std::array<TextSetting, 7> TextSettings{{
+const std::array<TextSetting, 8> TextSettings{{
     SavePathSetting,
     {u"Kuvat", u"polku", &Settings::PicturePath, DefaultPicturePath},
     {u"Musiikki", u"Kaupunki", &Settings::TownTrack, u""},
@@ -31,6 +33,7 @@ const std::array<TextSetting, 7> TextSettings{{
     {u"Musiikki", u"Kaksintaistelu", &Settings::DuelTrack, u""},
     {u"Kaksintaistelu", u"Polku1", &Settings::DuelPath1, u""},
     {u"Kaksintaistelu", u"Polku2", &Settings::DuelPath2, u""},
+    LanguageSetting,
 }};
 
 struct FlagSetting
@@ -79,7 +82,8 @@ bool LoadToChange(IniDocument &store, const QString &filePath, QString *error)
     if (store.load(filePath, error))
         return true;
     if (error)
-        *error += u" Asetuksia ei voi tallentaa, ennen kuin tiedosto on korjattu tai poistettu."_s;
+        *error += QCoreApplication::translate(
+            "SettingsStore", " Asetuksia ei voi tallentaa, ennen kuin tiedosto on korjattu tai poistettu.");
     return false;
 }
 
@@ -127,6 +131,11 @@ QString SettingsStore::ReadMenuSavePath() const
 bool SettingsStore::ReadShowHints() const
 {
     return Open(m_filePath).readBool(HintsSetting.section, HintsSetting.name, HintsSetting.defaultValue);
+}
+
+QString SettingsStore::ReadChosenLanguage() const
+{
+    return Open(m_filePath).readString(LanguageSetting.section, LanguageSetting.name, {});
 }
 
 bool SettingsStore::WriteAll(const Settings &settings, QString *error) const

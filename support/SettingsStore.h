@@ -7,7 +7,7 @@
 inline constexpr QStringView DefaultSavePath = u"C:\\Rilmavos\\Rilmavos.rmv";
 inline constexpr QStringView DefaultPicturePath = u"C:\\Rilmavos\\Kuva1.bmp";
 
-// The nine user settings while the game runs. They start as the settings window is made,
+// The ten user settings while the game runs. They start as the settings window is made,
 // until the store is read.
 struct Settings
 {
@@ -20,6 +20,9 @@ struct Settings
     QString DuelTrack;
     QString DuelPath1 = DefaultSavePath.toString();
     QString DuelPath2 = DefaultSavePath.toString();
+    // The language the player chose, by its code ("fi", "en"); empty: the desktop's. It is in
+    // force from the next start on.
+    QString ChosenLanguage{};
 
     friend bool operator==(const Settings &, const Settings &) = default;
 };
@@ -44,6 +47,8 @@ public:
     // The menu reads these two again, with a different default save path.
     [[nodiscard]] QString ReadMenuSavePath() const;
     [[nodiscard]] bool ReadShowHints() const;
+    // Read before the windows are made, which take their texts in that language.
+    [[nodiscard]] QString ReadChosenLanguage() const;
 
     // False with a message naming the file when the store cannot be written, or cannot be
     // read: a store we could not read is never written over.

@@ -1,7 +1,8 @@
 #!/bin/bash
 # The program's command line as a player or a script meets it: --help and --version print
-# and exit, with or without a display; an unknown option or a second file prints the usage
-# and exits with status 2; none of it touches the settings.
+# and exit, with or without a display, in the language asked for or the desktop's; an unknown
+# option, a second file or a language the game does not speak prints the usage and exits with
+# status 2; none of it touches the settings.
 #   command_line.sh BINARY VERSION
 set -uo pipefail
 binary=$1 version=$2
@@ -66,6 +67,18 @@ run --no-such-option
 expect_refusal "an unknown option" "no-such-option"
 run one.rmv two.rmv
 expect_refusal "two save files" "yksi tallennustiedosto"
+
+# The language: asked for on the command line, or the desktop's; a code the game does not
+# speak is refused.
+run --language en --help
+[[ $status == 0 ]] || fail "--language en --help: exit status $status"
+grep -q "file.rmv" <<<"$out" || fail "--language en --help is not in English: $out"
+out=$(env LANG=en_GB.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES= timeout 30 "$binary" --help 2>/dev/null)
+grep -q "file.rmv" <<<"$out" || fail "--help on an English desktop is not in English: $out"
+out=$(env LANG=en_GB.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES= timeout 30 "$binary" --language=fi --help 2>/dev/null)
+grep -q "tiedosto.rmv" <<<"$out" || fail "--language=fi on an English desktop is not in Finnish: $out"
+run --language sv
+expect_refusal "a language the game does not speak" '"sv"'
 
 [[ ! -e $XDG_CONFIG_HOME ]] || fail "the settings folder was made"
 [[ $failures == 0 ]] && echo "the command line answers as it should"

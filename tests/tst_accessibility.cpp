@@ -233,7 +233,8 @@ void TestAccessibility::tabGoesThroughEveryWindowInReadingOrder_data()
                                            u"button: Näytä Tiedot"_s, u"button: Hyväksy lvl up"_s};
     QTest::newRow("confirmation") << Window::Confirmation << QStringList{u"button: Kyllä"_s, u"button: En"_s};
     QTest::newRow("settings") << Window::Settings
-                              << QStringList{u"check: Näytä vihjeitä"_s, u"edit: Tallennustiedosto:"_s,
+                              << QStringList{u"check: Näytä vihjeitä"_s, u"box: Työpöydän kieli"_s,
+                                             u"edit: Tallennustiedosto:"_s,
                                              u"button: Selaa..."_s, u"edit: Kuva1:"_s, u"button: Selaa..."_s,
                                              u"radio: On"_s, u"edit: Kaupungissa"_s, u"button: Selaa..."_s,
                                              u"edit: Taistelussa"_s, u"button: Selaa..."_s,

@@ -1,18 +1,26 @@
 #!/bin/bash
 # A whole game played through the real program in a real X server, with the mouse and the
-# keyboard as a player plays it, in a home folder of its own: a new game saved into slot 1, a
-# quest won alone, a barbarian hired, a potion bought, quests won until a level-up shows and
-# it is taken (the potion drunk in the first of them), a save into slot 2, the program closed
-# with "Kyllä", started again, slot 2 loaded, and a duel between slots 1 and 2 fought to its end.
-#   xvfb_whole_game.sh BINARY CLOSE_WINDOW_HELPER ARTEFACT_FOLDER SHIPPED_PICTURES
+# keyboard as a player plays it, in a home folder of its own: the settings looked at, a new game
+# saved into slot 1, a quest won alone, a barbarian hired, the dismissal looked at, a potion
+# bought, quests won until a level-up shows and it is taken (the potion drunk in the first of
+# them), a save into slot 2, the program closed with "Kyllä", started again, slot 2 loaded, and a
+# duel between slots 1 and 2 fought to its end.
+#   xvfb_whole_game.sh BINARY CLOSE_WINDOW_HELPER ARTEFACT_FOLDER SHIPPED_PICTURES [en FINNISH_ARTEFACTS]
 # The artefact folder keeps the screenshots taken at the key moments (town-new.png, town.png,
-# battle.png, skills.png, duel.png and the others), and fail.png when a step fails. SHIPPED_PICTURES is the
-# folder of the picture set the build placed beside the program.
+# battle.png, skills.png, duel.png and the others), every window's title as it was seen
+# (titles.txt), the save file as it stood after the first battle and the shopping
+# (after-shopping.rmv), the settings as the game left them (settings-as-stored.ini, the home
+# folder written HOME), and fail.png when a step fails. SHIPPED_PICTURES is the folder of the
+# picture set the build placed beside the program. With "en" the game is played in English, as
+# an English desktop has it, and what it saved and what its settings hold are compared byte for
+# byte with the Finnish run's in FINNISH_ARTEFACTS: the same clicks store the same.
 set -euo pipefail
 binary=$1
 close_window=$2
 artefacts=$3
 shipped_pictures=$4
+language=${5:-fi}
+finnish_artefacts=${6:-}
 
 # shellcheck source=xvfb_common.sh
 . "$(dirname "$0")/xvfb_common.sh"
@@ -21,7 +29,26 @@ if [[ -z ${RILMAVOS_IN_XVFB:-} ]]; then
 fi
 
 town_size=752x453
+# The windows' titles and what the player types, in the language of the run.
+declare -A title
+if [[ $language == en ]]; then
+    # An English desktop; nothing the developer's own desktop says counts.
+    export LANG=en_GB.UTF-8 LANGUAGE=en_GB:en
+    unset LC_ALL LC_MESSAGES
+    title=([menu]="Rilmavos - Menu" [settings]="Rilmavos - Settings" [board]="Rilmavos - Quests"
+        [shop]="Rilmavos - Shop" [dismissal]="Rilmavos - Dismissal"
+        [hiring]="Rilmavos - Hiring" [skills]="Rilmavos - The Heroes' Skills" [confirm]="Are you sure..?"
+        [setup]="Rilmavos - Duel - Setup" [duel]="Rilmavos - Duel")
+    potion="Healing Potion"
+else
+    title=([menu]="Rilmavos - Asetukset" [settings]="Rilmavos-Asetukset" [board]="Rilmavos - Tehtävät"
+        [shop]="Rilmavos - Kauppa" [dismissal]="Rilmavos - Erottaminen"
+        [hiring]="Rilmavos - Palkkaaminen" [skills]="Rilmavos - Sankarien taidot" [confirm]="Oletko varma..?"
+        [setup]="Rilmavos - Kaksintaistelu - Asetukset" [duel]="Rilmavos - Kaksintaistelu")
+    potion=Parannuspullo
+fi
 prepare_artefacts
+rm -f "$artefacts/titles.txt" "$artefacts/after-shopping.rmv" "$artefacts/settings-as-stored.ini"
 home=$(mktemp -d)
 # No system data folder of this machine: the pictures can only come from beside the program.
 export XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_DATA_DIRS=$home/system
@@ -43,6 +70,12 @@ trap finish EXIT
 shoot() { import -window root "$artefacts/$1.png"; }
 # The README's pictures show one window each.
 shoot_window() { import -window "$2" "$artefacts/$1.png"; }
+# The first time a window is seen, once it has had time to paint.
+shoot_window_once() {
+    [[ -e $artefacts/$1.png ]] && return 0
+    sleep 0.3
+    shoot_window "$@"
+}
 
 
 # The visible windows with exactly this title and size.
@@ -68,6 +101,8 @@ find_new_window() {
 wait_window() {
     found=
     wait_until 60 find_new_window "$@" || fail "no window \"$1\" of $2"
+    # The title as the window manager reads it.
+    xdotool getwindowname "$found" >>"$artefacts/titles.txt"
     echo "$found"
 }
 
@@ -118,7 +153,8 @@ level_up_shown() {
 
 open_menu() {
     click "$town" 692 352 # Valikko
-    menu=$(wait_window "Rilmavos - Asetukset" 752x453)
+    menu=$(wait_window "${title[menu]}" 752x453)
+    shoot_window_once menu "$menu"
 }
 
 # The menu's save rows are 24 pixels high; their names can be clicked to choose them.
@@ -142,7 +178,8 @@ items_in_slot() { section_in_file "Tallennus$1C1"; }
 # The quest board's rows: battles from y 8, paid jobs from y 256, 32 pixels apart.
 start_quest() {
     click "$town" 692 392 # Tehtävät
-    board=$(wait_window "Rilmavos - Tehtävät" 632x453)
+    board=$(wait_window "${title[board]}" 632x453)
+    shoot_window_once board "$board"
     click "$board" 300 "$1"
     battle=$(wait_window Rilmavos "$town_size" "$town")
 }
@@ -178,7 +215,7 @@ fight() {
 # In the shop, the small red crosses under the pictures (x 46 + 84 (slot - 1), y 124) heal.
 heal_in_shop() {
     click "$town" 340 392 # Kauppa
-    shop=$(wait_window "Rilmavos - Kauppa" 663x453)
+    shop=$(wait_window "${title[shop]}" 663x453)
     local slot
     for slot in "$@"; do
         click "$shop" $((46 + 84 * (slot - 1) + 10)) 138
@@ -200,9 +237,14 @@ Polku1=$save_file
 Polku2=$save_file
 EOF
 
-step "a new game, saved into slot 1"
+step "the settings looked at, a new game, saved into slot 1"
 start_game
 open_menu
+click "$menu" 68 348 # Asetukset...
+settings_window=$(wait_window "${title[settings]}" 752x495)
+shoot_window_once settings "$settings_window"
+"$close_window" "$settings_window"
+wait_until 30 is_gone "$settings_window" || fail "the settings window did not close"
 click "$menu" 68 436 # Uusi peli
 wait_until 30 is_gone "$menu" || fail "the menu stayed open after a new game"
 
@@ -229,7 +271,7 @@ level_up_shown 3 && fail "a level-up after one battle against the bears"
 
 step "a barbarian hired"
 click "$town" 68 392 # Palkkaa
-hiring=$(wait_window "Rilmavos - Palkkaaminen" 632x453)
+hiring=$(wait_window "${title[hiring]}" 632x453)
 click "$hiring" 320 242 # "barbaari", the second choice of the last row
 click "$hiring" 188 342 # Palkkaa
 expect_box "the barbarian hired"
@@ -237,9 +279,16 @@ shoot hiring
 keys "$hiring" Escape
 wait_until 30 is_gone "$hiring" || fail "the hiring window did not close"
 
+step "the dismissal window looked at"
+click "$town" 204 392 # Erota
+dismissal=$(wait_window "${title[dismissal]}" 632x453)
+shoot_window_once dismissal "$dismissal"
+keys "$dismissal" Escape
+wait_until 30 is_gone "$dismissal" || fail "the dismissal window did not close"
+
 step "a potion bought"
 click "$town" 340 392 # Kauppa
-shop=$(wait_window "Rilmavos - Kauppa" 663x453)
+shop=$(wait_window "${title[shop]}" 663x453)
 click "$shop" 216 302 # the potions on offer
 # The list drops down over the box as a window of the box's width, the first potion
 # (Parannuspullo, 500) where the box was.
@@ -271,6 +320,8 @@ slot_in_file 3 | grep -qx 'Olemassa=1' || fail "slot 3 is not in the save file"
 slot_in_file 3 | grep -qx 'Rahat=700' || fail "slot 3 does not hold 700 gold"
 slot_in_file 3 | grep -qx 'Leveli7=1' || fail "slot 3 does not hold the barbarian"
 items_in_slot 3 | grep -qx 'Line1=Parannuspullo' || fail "slot 3 does not hold the potion"
+# Up to here every run plays the same game: later victories draw from the clock.
+cp "$save_file" "$artefacts/after-shopping.rmv"
 # The generator's fixed start: the hero always comes back from the bears with 57 of his 70
 # HP and 100 experience (ten hits of 10).
 slot_in_file 3 | grep -qx 'Henki3=57' || fail "the first battle went another way: $(slot_in_file 3 | grep Henki3=)"
@@ -285,7 +336,7 @@ for round in 1 2 3 4 5; do
         # The hero acts first: he writes the potion's name in the item box and drinks it.
         click "$battle" 120 196
         keys "$battle" ctrl+a
-        xdotool type --delay 20 Parannuspullo
+        xdotool type --delay 20 "$potion"
         click "$battle" $((8 + 104 * 2 + 16)) 168 # the bag, at the hero's column
     fi
     # The two wolves on the right strike the barbarian first: they fall first.
@@ -299,7 +350,7 @@ shoot town-levelup
 
 step "the level-up of slot $leveled taken"
 click "$town" $((16 + 104 * (leveled - 1) + 32)) 156 # lvl +
-skills=$(wait_window "Rilmavos - Sankarien taidot" 632x453)
+skills=$(wait_window "${title[skills]}" 632x453)
 shoot_window skills "$skills"
 click "$skills" 516 423 # Hyväksy lvl up
 # A new skill may come with the level, in a box: it is answered before the window is left.
@@ -317,7 +368,8 @@ is_gone "$skills" || fail "the skills window did not close"
 step "a save into slot 2, the program closed"
 save_into_slot 2 Toinen
 "$close_window" "$town"
-confirm=$(wait_window "Oletko varma..?" 547x107)
+confirm=$(wait_window "${title[confirm]}" 547x107)
+shoot_window_once confirm "$confirm"
 click "$confirm" 196 83 # Kyllä
 wait_until 60 eval '! running' || fail "the game did not end after Kyllä"
 status=0
@@ -348,14 +400,15 @@ shoot_window town "$town"
 step "a duel between slots 1 and 2"
 open_menu
 click "$menu" 242 436 # Kaksintaistelu
-setup=$(wait_window "Rilmavos - Kaksintaistelu - Asetukset" 772x482)
+setup=$(wait_window "${title[setup]}" 772x482)
 click "$setup" 412 155 # player 2's slot 2
 click "$setup" 250 406
 xdotool type --delay 20 Aino
 click "$setup" 650 406
 xdotool type --delay 20 Eero
+shoot_window_once setup "$setup"
 click "$setup" 385 454 # Lataa...
-duel=$(wait_window "Rilmavos - Kaksintaistelu" 792x573)
+duel=$(wait_window "${title[duel]}" 792x573)
 # Player 1 (slot 1: the hero) stands in the top row, player 2 (the hero and the barbarian) in
 # the bottom one. The duel draws from the clock, so it is played by a rule that ends it
 # whatever the draws: the sword is ready at every turn, and the rows' first standing fighters
@@ -393,3 +446,14 @@ wait_until 30 is_gone "$setup" || fail "the duel's set-up stayed open after the 
 is_visible "$town" || fail "the town is gone after the duel"
 shoot town-after-duel
 echo "the whole game was played"
+# The settings name the run's own home folder: that part is the same in every run.
+sed "s#$home#HOME#g" "$settings" >"$artefacts/settings-as-stored.ini"
+
+if [[ $language == en ]]; then
+    step "what the English run stored, beside the Finnish run's"
+    cmp "$artefacts/after-shopping.rmv" "$finnish_artefacts/after-shopping.rmv" ||
+        fail "the save file differs from the Finnish run's"
+    cmp "$artefacts/settings-as-stored.ini" "$finnish_artefacts/settings-as-stored.ini" ||
+        fail "the settings differ from the Finnish run's"
+    echo "the save file and the settings are byte for byte the Finnish run's"
+fi
